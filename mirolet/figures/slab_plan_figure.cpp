@@ -70,6 +70,20 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
   for (double a : A) line(xL, map.Y(a), xR, map.Y(a));
   for (double b : B) line(map.X(b), yB, map.X(b), yT);
 
+  // A value stands centred in its span. One longer than its span would run
+  // across the extension lines of its ends and into its neighbour's value:
+  // it is set smaller to fit, down to half the text size; a span value
+  // that does not fit even so stands, in the text size, beyond the chain's
+  // end for the first and the last span, past the extension lines' ends
+  // for any other.
+  const int gap = T / 4;
+  auto sizeFor = [&](const std::string& text, int span) {
+    const int length = TextLength(text);
+    if (length * T / 2 + gap <= std::abs(span)) return T;
+    const int size = (std::abs(span) - gap) * 2 / length;
+    return size >= T / 2 ? size : 0;
+  };
+
   // 3-5. Extension lines, overall and span dimensions on the left.
   line(500, yB, 900, yB);
   line(500, yT, 900, yT);
@@ -77,18 +91,13 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
   line(550, yB, 550, yT);
   {
     const std::string text = Format("%.3f", Conditions.PlanExtentX);
-    f.Text(550 - t, (yB + yT) / 2 + TextLength(text) * T / 4, T, T, 90, 2, text);
+    const int size = std::max(sizeFor(text, yB - yT), T / 2);
+    f.Text(550 - t, (yB + yT) / 2 + TextLength(text) * size / 4, size, size, 90, 2, text);
   }
   line(550, yB, 560, yB - 40);
   line(550, yB, 540, yB - 40);
   line(550, yT, 560, yT + 40);
   line(550, yT, 540, yT + 40);
-  // A span's value stands centred in its span. One longer than its span
-  // would run across the extension lines of its ends and into its
-  // neighbour's value: the first and the last span's value then stands
-  // beyond the chain's end, any other's past the extension lines' ends.
-  const int gap = T / 4;
-  auto fits = [&](const std::string& text, int span) { return TextLength(text) * T / 2 + gap <= std::abs(span); };
   line(750, yB, 750, yT);
   int y1 = yB;
   for (std::size_t i = 1; i < A.size(); ++i) {
@@ -104,17 +113,20 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
       // glyphs left of x.
       const std::string text = Format("%.3f", d);
       const int length = TextLength(text) * T / 2;
-      int x = 750 - t, foot = (from + y2) / 2 + TextLength(text) * T / 4;
-      if (!fits(text, from - y2)) {
+      int size = sizeFor(text, from - y2);
+      int x = 750 - t, foot = (from + y2) / 2 + TextLength(text) * size / 4;
+      if (size == 0) {
+        size = T;
         if (i == 1) {
           foot = yB + gap + length;
         } else if (i + 1 == A.size()) {
           foot = yT - gap;
         } else {
           x = 700 - gap;
+          foot = (from + y2) / 2 + length / 2;
         }
       }
-      f.Text(x, foot, T, T, 90, 2, text);
+      f.Text(x, foot, size, size, 90, 2, text);
     }
     y1 = y2;
   }
@@ -126,7 +138,8 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
   line(xL, 5450, xR, 5450);
   {
     const std::string text = Format("%.3f", Conditions.PlanExtentY);
-    f.Text((xL + xR) / 2 + TextLength(text) * T / 4, 5450 + t, T, T, 180, 2, text);
+    const int size = std::max(sizeFor(text, xR - xL), T / 2);
+    f.Text((xL + xR) / 2 + TextLength(text) * size / 4, 5450 + t, size, size, 180, 2, text);
   }
   line(xL, 5450, xL + 40, 5460);
   line(xL, 5450, xL + 40, 5440);
@@ -146,17 +159,20 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
       // its baseline.
       const std::string text = Format("%.3f", d);
       const int length = TextLength(text) * T / 2;
-      int x = (x1 + x2) / 2 + TextLength(text) * T / 4, y = 5250 + t;
-      if (!fits(text, x2 - x1)) {
+      int size = sizeFor(text, x2 - x1);
+      int x = (x1 + x2) / 2 + TextLength(text) * size / 4, y = 5250 + t;
+      if (size == 0) {
+        size = T;
         if (j == 1) {
           x = xL - gap;
         } else if (j + 1 == B.size()) {
           x = xR + gap + length;
         } else {
+          x = (x1 + x2) / 2 + length / 2;
           y = 5300 + gap;
         }
       }
-      f.Text(x, y, T, T, 180, 2, text);
+      f.Text(x, y, size, size, 180, 2, text);
     }
     x1 = x2;
   }

@@ -116,16 +116,24 @@ TEST_F(SlabPlanTest, DimensionsAndLabelsOfTwoPanels) {
 }
 
 // Short spans at both ends and inside both chains: 0.4 m at a scale that
-// makes them narrower than "0.400" and than a cell label in the text size. Each span's value stands clear of every
+// makes them narrower than "0.400" and than a cell label in the text size,
+// and three 1 m spans in a row that hold their values only set smaller. Each span's value stands clear of every
 // line of the plan and of every other value: the end spans' beyond the
 // chain's ends, the inner one's past the extension lines.
 TEST_F(SlabPlanTest, ShortSpansValuesStandClearOfTheLinesAndOfEachOther) {
   // Every cell a panel: its label set small enough for the narrow cells.
-  for (double a : {0.4, 6.6})
-    for (double b : {0.4, 8.6}) AddPanel(a, b);
-  Plan({0, 0.4, 7, 7.4, 14, 14.4}, {0, 0.4, 9, 9.4, 18, 18.4});
+  for (double a : {0.4, 1.0, 3.6, 6.6})
+    for (double b : {0.4, 1.0, 5.6, 8.6}) AddPanel(a, b);
+  Plan({0, 0.4, 1.4, 2.4, 3.4, 7, 7.4, 14, 14.4}, {0, 0.4, 1.4, 2.4, 3.4, 9, 9.4, 18, 18.4});
   const int T = report.FigTextSize;
   ASSERT_LT(report.FigScale * 0.4, T - T / 5) << "the short spans must be narrower than their values and labels";
+  // Three 1 m spans in a row, 136 wide: "1.000" (5 half-width characters)
+  // fits only smaller, (136 - 17) x 2 / 5 = 47, above half the text size.
+  ASSERT_DOUBLE_EQ(report.FigScale, 2500 / 18.4);
+  int smaller = 0;
+  for (const auto& [k, text] : Texts())
+    smaller += text == "1.000" && k.find("   47   47 ") != std::string::npos;
+  EXPECT_EQ(smaller, 6);
   struct Box {
     double left, top, right, bottom;
     std::string text;
@@ -148,8 +156,8 @@ TEST_F(SlabPlanTest, ShortSpansValuesStandClearOfTheLinesAndOfEachOther) {
     if (angle == 90) values.push_back({x - h + in, y - length + in, x - in, y - in, text});
     if (angle == 180) values.push_back({x - length + in, y + in, x - in, y + h - in, text});
   }
-  ASSERT_EQ(values.size(), 12u);  // 5 + 5 spans and the 2 overall values
-  ASSERT_EQ(labels.size(), 2u * 25);
+  ASSERT_EQ(values.size(), 18u);  // 8 + 8 spans and the 2 overall values
+  ASSERT_EQ(labels.size(), 2u * 64);
   std::vector<Box> all = values;
   all.insert(all.end(), labels.begin(), labels.end());
   for (const std::string& l : figure) {
