@@ -205,14 +205,15 @@ Status ReportGenerator::WriteSectionForceFigure(int n) {
     const std::string t = Format("%1.0f", static_cast<double>(v));
     const int at = 5050 - TruncToInt(v * FigLengthScale);
     const int length = static_cast<int>(t.size()) * T / 2;
-    // The glyphs keep a tenth of the text height clear inside their box: a
-    // line along its edge (a join of two members' curves at the label's
-    // foot) touches none of them.
-    const int blank = T / 10;
+    // The glyphs keep a tenth of the text height clear inside their box
+    // across the line of text and a twentieth of it at its ends: a line
+    // along its edge (a join of two members' curves at the label's foot)
+    // touches none of them.
+    const int across = T / 10, along = T / 20;
     auto clear = [&](int left, int foot) {
       for (const CurveCommand& c : curves)
         if (c.comment.empty() &&
-            Crosses(c.a, c.b, left + blank, foot - length + blank, left + T - blank, foot - blank))
+            Crosses(c.a, c.b, left + across, foot - length + along, left + T - across, foot - along))
           return false;
       return true;
     };

@@ -154,15 +154,9 @@ struct Known {
   FigureRule rule;
 };
 constexpr Known kKnown[] = {
-    // The section-force figures' dashed zero line runs through the zero of
-    // the moment scale and the numbers of the beam's two ends.
+    // The 10 x 10's section-force figures: a length label where a curve
+    // crosses the zero line on both sides both above and below its mark.
     {"ZM_JB", FigureRule::TextCrossed},
-    // The plan's dimension chains put a short edge span's value inside its
-    // span, over its neighbour's value and across the extension lines.
-    {"ZK_FSGN", FigureRule::TextCrossed},
-    {"ZK_FSGN", FigureRule::TextsOverlap},
-    {"ZM_HKB", FigureRule::TextCrossed},
-    {"ZM_HKB", FigureRule::TextsOverlap},
 };
 
 bool IsKnown(const std::string& kind, FigureRule rule) {
