@@ -72,10 +72,10 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
 
   // A value stands centred in its span. One longer than its span would run
   // across the extension lines of its ends and into its neighbour's value:
-  // it is set smaller to fit, down to half the text size; a span value
-  // that does not fit even so stands, in the text size, beyond the chain's
-  // end for the first and the last span, past the extension lines' ends
-  // for any other.
+  // it is set smaller to fit, down to half the text size; a value that
+  // does not fit even so stands, in the text size, beyond the chain's end
+  // for the overall, the first and the last span, past the extension lines'
+  // ends for any other.
   const int gap = T / 4;
   auto sizeFor = [&](const std::string& text, int span) {
     const int length = TextLength(text);
@@ -90,9 +90,15 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
   for (double a : A) line(700, map.Y(a), 900, map.Y(a));
   line(550, yB, 550, yT);
   {
+    // The overall value as a span's, beyond the chain's start where it
+    // does not fit even smaller (a narrow deck at a long deck's scale).
     const std::string text = Format("%.3f", Conditions.PlanExtentX);
-    const int size = std::max(sizeFor(text, yB - yT), T / 2);
-    f.Text(550 - t, (yB + yT) / 2 + TextLength(text) * size / 4, size, size, 90, 2, text);
+    const int size = sizeFor(text, yB - yT);
+    if (size > 0) {
+      f.Text(550 - t, (yB + yT) / 2 + TextLength(text) * size / 4, size, size, 90, 2, text);
+    } else {
+      f.Text(550 - t, yB + gap + TextLength(text) * T / 2, T, T, 90, 2, text);
+    }
   }
   line(550, yB, 560, yB - 40);
   line(550, yB, 540, yB - 40);
@@ -138,8 +144,12 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
   line(xL, 5450, xR, 5450);
   {
     const std::string text = Format("%.3f", Conditions.PlanExtentY);
-    const int size = std::max(sizeFor(text, xR - xL), T / 2);
-    f.Text((xL + xR) / 2 + TextLength(text) * size / 4, 5450 + t, size, size, 180, 2, text);
+    const int size = sizeFor(text, xR - xL);
+    if (size > 0) {
+      f.Text((xL + xR) / 2 + TextLength(text) * size / 4, 5450 + t, size, size, 180, 2, text);
+    } else {
+      f.Text(xL - gap, 5450 + t, T, T, 180, 2, text);
+    }
   }
   line(xL, 5450, xL + 40, 5460);
   line(xL, 5450, xL + 40, 5440);

@@ -177,6 +177,21 @@ TEST_F(SlabPlanTest, ShortSpansValuesStandClearOfTheLinesAndOfEachOther) {
           << values[a].text << " over " << values[b].text;
 }
 
+// A deck 2 m wide and 50 m long: 50 per m, its width 100 across the page,
+// too narrow for "2.000" (5 x 35 and a gap of 17) even at half the text
+// size ((100 - 17) x 2 / 5 = 33 < 35). The overall value and the single
+// span's stand beyond the chains' start (y 5000), from 5000 + 17 to 5192,
+// in their columns (x 550 - 14 and 750 - 14), clear of the extension lines
+// at 5000 and 4900.
+TEST_F(SlabPlanTest, ANarrowDecksWidthStandsBeyondItsChains) {
+  AddPanel(2, 50);
+  Plan({0, 2}, {0, 50});
+  ASSERT_DOUBLE_EQ(report.FigScale, 50);
+  EXPECT_TRUE(HasText("K  536 5192   70   70   90 2", "2.000"));
+  EXPECT_TRUE(HasText("K  736 5192   70   70   90 2", "2.000"));
+  EXPECT_EQ(CountText("2.000"), 2);
+}
+
 TEST_F(SlabPlanTest, EqualSpansTakeTheFirstPanel) {
   AddPanel(6, 4);
   AddPanel(6, 4);
