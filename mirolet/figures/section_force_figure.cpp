@@ -4,9 +4,11 @@
 // across the page on a value axis of its own for each kind (0 shear, dashed;
 // 1 moment, solid), all texts turned by 90 degrees.
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/batch_helpers.h"
@@ -37,10 +39,37 @@ std::optional<Point> Map(const ReportGenerator& r, int kind, double v, double p)
   return Point{r.FigOriginX + TruncToInt(x), r.FigOriginY - TruncToInt(y)};
 }
 
+// The curves' commands, kept until the length labels beside the zero line
+// have found their side off them: a comment line, or a segment.
+struct CurveCommand {
+  std::string comment;
+  Point a, b;
+  int kind = 0, pen = 0;
+};
+
 // One segment of a curve; a segment with an end left out is not drawn.
-void Segment(printdata::FigureFile& f, const std::optional<Point>& a, const std::optional<Point>& b, int kind,
+void Segment(std::vector<CurveCommand>& curves, const std::optional<Point>& a, const std::optional<Point>& b, int kind,
              int pen) {
-  if (a && b) f.Line(a->x, a->y, b->x, b->y, kind, pen);
+  if (a && b) curves.push_back({"", *a, *b, kind, pen});
+}
+
+// Whether the segment a-b passes through the box (Liang-Barsky).
+bool Crosses(Point a, Point b, int left, int top, int right, int bottom) {
+  double t0 = 0.0, t1 = 1.0;
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {double(a.x - left), double(right - a.x), double(a.y - top), double(bottom - a.y)};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0.0) {
+      if (q[i] < 0.0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0.0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+    if (t0 > t1) return false;
+  }
+  return true;
 }
 
 // A legend box of the vertical text: the kind's name and unit in two
@@ -61,7 +90,11 @@ void WriteFrameAndLegends(printdata::FigureFile& f, const std::string& caseLabel
   DrawFrameWithTitleColumn(f, Sj("〔上部工〕") + caseLabel);
   f.Line(500, 5050, 3900, 5050, 0, 3);
   f.Line(500, 5700, 3900, 5700, 0, 3);
-  f.Line(2200, 5700, 2200, 550, 1, 3);
+  // The zero line, broken where the moment axis prints its values: it would
+  // run through the "0.00" of that scale. (The labels stand from their
+  // baseline 280 below the axis upwards, less than 280 long.)
+  f.Line(2200, 5700, 2200, 5350, 1, 3);
+  f.Line(2200, 5050, 2200, 550, 1, 3);
   // Moment legend, solid line sample; shear legend, dashed line sample.
   Legend(f, 5520, "モーメント", " M (kN・m)", 0, 6);
   Legend(f, 6170, " せん断力 ", "  S ( kN )", 1, 2);
@@ -101,15 +134,9 @@ Status ReportGenerator::WriteSectionForceFigure(int n) {
   FigOriginY = 5050;
   WriteValueAxisTicks(f, 1);
 
-  // 5. Length labels every 10 m beside the zero line, without ticks.
-  const int T = FigTextSize;
-  for (int v = 0; v <= FigYMax; v += 10) {
-    const std::string t = Format("%1.0f", static_cast<double>(v));
-    f.Text(2200 - static_cast<int>(t.size()) * T / 4 + T, 5050 - TruncToInt(v * FigLengthScale), T, T, 90, 2, t);
-  }
-
-  // 6. Curves: all shear curves, then all moment curves, member after member
+  // 6. Curves (written after the length labels): all shear curves, then all moment curves, member after member
   // with the member's positions offset by the length of those before it.
+  std::vector<CurveCommand> curves;
   int k = 0;  // the interval of the last step, kept from record to record
   for (int kind = 0; kind < 2; ++kind) {
     const int pen = kind == 0 ? 2 : 6;
@@ -119,7 +146,7 @@ Status ReportGenerator::WriteSectionForceFigure(int n) {
       CurrentCaseForce = &r;
       const std::vector<double>& s = r.Position;
       const std::vector<double>& values = kind == 0 ? r.Shear : r.Moment;
-      f.Comment(Sj(kind == 0 ? "    せん断力  S" : "   モーメント M"));
+      curves.push_back({Sj(kind == 0 ? "    せん断力  S" : "   モーメント M"), {}, {}, 0, 0});
       const int count = static_cast<int>(std::min(s.size(), values.size()));
       if (count == 0) continue;
       const int m = count - 1;
@@ -128,15 +155,15 @@ Status ReportGenerator::WriteSectionForceFigure(int n) {
 
       std::optional<Point> P = Map(*this, kind, values[0], offset + s[0]);
       const bool joinable = previousEnd && P && previousEnd->x != 0 && previousEnd->y != 0 && P->x != 0 && P->y != 0;
-      if (joinable) f.Line(previousEnd->x, previousEnd->y, P->x, P->y, kind == 0 ? 1 : 0, pen);
+      if (joinable) curves.push_back({"", *previousEnd, *P, kind == 0 ? 1 : 0, pen});
 
       // The shear curve is dashed: every second segment is left out.
       bool skip = false;
       auto step = [&](const std::optional<Point>& Q) {
         if (kind == 1) {
-          Segment(f, P, Q, 0, pen);
+          Segment(curves, P, Q, 0, pen);
         } else if (!skip) {
-          Segment(f, P, Q, 0, pen);
+          Segment(curves, P, Q, 0, pen);
           skip = true;
         } else {
           skip = false;
@@ -165,6 +192,46 @@ Status ReportGenerator::WriteSectionForceFigure(int n) {
       step(Map(*this, kind, values[m], offset + s[m]));
       previousEnd = P;
       offset += s[m];
+    }
+  }
+
+  // 5. Length labels every 10 m beside the zero line, without ticks: a
+  // quarter of their height off it, not across it, starting at their
+  // position on its right, else on its left, else ending there on the
+  // right or the left: the first of these places no curve runs through (the
+  // first where every one is crossed).
+  const int T = FigTextSize;
+  for (int v = 0; v <= FigYMax; v += 10) {
+    const std::string t = Format("%1.0f", static_cast<double>(v));
+    const int at = 5050 - TruncToInt(v * FigLengthScale);
+    const int length = static_cast<int>(t.size()) * T / 2;
+    // The glyphs keep a tenth of the text height clear inside their box
+    // across the line of text and a twentieth of it at its ends: a line
+    // along its edge (a join of two members' curves at the label's foot)
+    // touches none of them.
+    const int across = T / 10, along = T / 20;
+    auto clear = [&](int left, int foot) {
+      for (const CurveCommand& c : curves)
+        if (c.comment.empty() &&
+            Crosses(c.a, c.b, left + across, foot - length + along, left + T - across, foot - along))
+          return false;
+      return true;
+    };
+    const int right = 2200 + T / 4, left = 2200 - T / 4 - T;
+    const int places[4][2] = {{right, at}, {left, at}, {right, at + length}, {left, at + length}};
+    const int* place = places[0];
+    for (const int* p : places)
+      if (clear(p[0], p[1])) {
+        place = p;
+        break;
+      }
+    f.Text(place[0] + T, place[1], T, T, 90, 2, t);
+  }
+  for (const CurveCommand& c : curves) {
+    if (c.comment.empty()) {
+      f.Line(c.a.x, c.a.y, c.b.x, c.b.y, c.kind, c.pen);
+    } else {
+      f.Comment(c.comment);
     }
   }
   return f.Commit();

@@ -2,7 +2,9 @@
 // dimension lines of both directions and a label in every grid cell that is a
 // slab panel. The plan's first direction (X) runs along the figure's y axis.
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -68,14 +70,35 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
   for (double a : A) line(xL, map.Y(a), xR, map.Y(a));
   for (double b : B) line(map.X(b), yB, map.X(b), yT);
 
+  // A value stands centred in its span. One longer than its span would run
+  // across the extension lines of its ends and into its neighbour's value:
+  // it is set smaller to fit, down to half the text size; a value that
+  // does not fit even so stands, in the text size, beyond the chain's end
+  // for the overall, the first and the last span, past the extension lines'
+  // ends for any other.
+  const int gap = T / 4;
+  auto sizeFor = [&](const std::string& text, int span) {
+    const int length = TextLength(text);
+    if (length * T / 2 + gap <= std::abs(span)) return T;
+    const int size = (std::abs(span) - gap) * 2 / length;
+    return size >= T / 2 ? size : 0;
+  };
+
   // 3-5. Extension lines, overall and span dimensions on the left.
   line(500, yB, 900, yB);
   line(500, yT, 900, yT);
   for (double a : A) line(700, map.Y(a), 900, map.Y(a));
   line(550, yB, 550, yT);
   {
+    // The overall value as a span's, beyond the chain's start where it
+    // does not fit even smaller (a narrow deck at a long deck's scale).
     const std::string text = Format("%.3f", Conditions.PlanExtentX);
-    f.Text(550 - t, (yB + yT) / 2 + TextLength(text) * T / 4, T, T, 90, 2, text);
+    const int size = sizeFor(text, yB - yT);
+    if (size > 0) {
+      f.Text(550 - t, (yB + yT) / 2 + TextLength(text) * size / 4, size, size, 90, 2, text);
+    } else {
+      f.Text(550 - t, yB + gap + TextLength(text) * T / 2, T, T, 90, 2, text);
+    }
   }
   line(550, yB, 560, yB - 40);
   line(550, yB, 540, yB - 40);
@@ -92,8 +115,24 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
     line(750, y2, 740, y2 + 40);
     const double d = A[i] - A[i - 1];
     if (d != 0.0) {
+      // Turned by 90 degrees the value reads upwards from its foot, its
+      // glyphs left of x.
       const std::string text = Format("%.3f", d);
-      f.Text(750 - t, (from + y2) / 2 + TextLength(text) * T / 4, T, T, 90, 2, text);
+      const int length = TextLength(text) * T / 2;
+      int size = sizeFor(text, from - y2);
+      int x = 750 - t, foot = (from + y2) / 2 + TextLength(text) * size / 4;
+      if (size == 0) {
+        size = T;
+        if (i == 1) {
+          foot = yB + gap + length;
+        } else if (i + 1 == A.size()) {
+          foot = yT - gap;
+        } else {
+          x = 700 - gap;
+          foot = (from + y2) / 2 + length / 2;
+        }
+      }
+      f.Text(x, foot, size, size, 90, 2, text);
     }
     y1 = y2;
   }
@@ -105,7 +144,12 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
   line(xL, 5450, xR, 5450);
   {
     const std::string text = Format("%.3f", Conditions.PlanExtentY);
-    f.Text((xL + xR) / 2 + TextLength(text) * T / 4, 5450 + t, T, T, 180, 2, text);
+    const int size = sizeFor(text, xR - xL);
+    if (size > 0) {
+      f.Text((xL + xR) / 2 + TextLength(text) * size / 4, 5450 + t, size, size, 180, 2, text);
+    } else {
+      f.Text(xL - gap, 5450 + t, T, T, 180, 2, text);
+    }
   }
   line(xL, 5450, xL + 40, 5460);
   line(xL, 5450, xL + 40, 5440);
@@ -121,8 +165,24 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
     line(x2, 5250, x2 - 40, 5240);
     const double d = B[j] - B[j - 1];
     if (d != 0.0) {
+      // Turned by 180 degrees the value's glyphs stand left of x and below
+      // its baseline.
       const std::string text = Format("%.3f", d);
-      f.Text((x1 + x2) / 2 + TextLength(text) * T / 4, 5250 + t, T, T, 180, 2, text);
+      const int length = TextLength(text) * T / 2;
+      int size = sizeFor(text, x2 - x1);
+      int x = (x1 + x2) / 2 + TextLength(text) * size / 4, y = 5250 + t;
+      if (size == 0) {
+        size = T;
+        if (j == 1) {
+          x = xL - gap;
+        } else if (j + 1 == B.size()) {
+          x = xR + gap + length;
+        } else {
+          x = (x1 + x2) / 2 + length / 2;
+          y = 5300 + gap;
+        }
+      }
+      f.Text(x, y, size, size, 180, 2, text);
     }
     x1 = x2;
   }
@@ -146,14 +206,28 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
         }
       }
       if (panel < 0) continue;
-      const int cx = map.X((B[j] + B[j - 1]) / 2) + T / 2;
+      // The label is set in the text size, or smaller in a cell too small
+      // for it (the narrow edge cells of a large deck), so that the cell's
+      // lines do not run through it; a third of the text size at the least.
+      // Turned by 90 degrees it takes its height across the cell's width
+      // and its length along the cell's height, a tenth of T clear of the
+      // lines.
+      const std::string number = Format("%d", panel + 1);
+      const std::string text = Format("[%d]", panel + 1);
+      const double across = std::abs(map.X(B[j]) - map.X(B[j - 1])) - T / 5;
+      const double along = std::abs(map.Y(A[i]) - map.Y(A[i - 1])) - T / 5;
+      // "S " with the number in its blank half as large: "S" and the longer
+      // of the blank and the number; "[n]" its characters.
+      const double lengthPerSize =
+          everyCell ? 0.5 + std::max(0.5, TextLength(number) / 4.0) : TextLength(text) / 2.0;
+      const int size = std::clamp(static_cast<int>(std::min(across, along / lengthPerSize)), T / 3, T);
+      const int cx = map.X((B[j] + B[j - 1]) / 2) + size / 2;
       const int cy = map.Y((A[i] + A[i - 1]) / 2);
       if (everyCell) {
-        f.Text(cx, cy, T / 2, T / 2, 90, 2, Format("%d", panel + 1));
-        f.Text(cx, cy + T / 2, T, T, 90, 2, "S ");
+        f.Text(cx, cy, size / 2, size / 2, 90, 2, number);
+        f.Text(cx, cy + size / 2, size, size, 90, 2, "S ");
       } else {
-        const std::string text = Format("[%d]", panel + 1);
-        f.Text(cx, cy + TextLength(text) * T / 4, T, T, 90, 2, text);
+        f.Text(cx, cy + TextLength(text) * size / 4, size, size, 90, 2, text);
       }
     }
   }

@@ -2,6 +2,7 @@
 // rule that makes the axis symmetric about 0 with 3, 4 or 5 round steps on
 // each side, the tick writer, and the interpolation along a member.
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -77,7 +78,12 @@ void ReportGenerator::WriteValueAxisTicks(printdata::FigureFile& f, int kind) co
     if (std::fabs(v) < 1e-9 * FigValueStep[kind]) v = 0.0;
     const int x = x0 + TruncToInt((v - FigValueMin[kind]) * FigValueScale[kind]);
     f.Line(x, y0, x, y0 + 20, 0, 2);
-    f.Text(x + T / 2, y0 - 20 - TruncToInt(T * 0.2) + 300, T, T, 90, 2, Real("%1.2f", v));
+    // The values read upwards from a common foot 280 below the axis; one too
+    // long for that room ("-2000.00" in 70) would reach over the axis line
+    // and be crossed by it: it starts lower, its end at the tick's.
+    const std::string text = Real("%1.2f", v);
+    const int foot = std::max(y0 - 20 - TruncToInt(T * 0.2) + 300, y0 + 20 + static_cast<int>(text.size()) * T / 2);
+    f.Text(x + T / 2, foot, T, T, 90, 2, text);
   }
 }
 

@@ -112,6 +112,35 @@ TEST_F(ChapterTest, ValueAxisTicksRunFromTheLowerToTheUpperEnd) {
   EXPECT_EQ(lines.back(), "125.00");
 }
 
+// Values too long for the 280 under the axis start lower, so that the axis
+// line and the ticks do not run through their ends; the others keep their
+// common foot. Moments up to 1900 give the scale -2000 .. 2000 in steps of
+// 500: "-2000.00" is 8 characters of 35, 280 long, from a foot at
+// 5050 + 20 + 280 = 5350 up to the tick's end at 5070.
+TEST_F(ChapterTest, LongAxisValuesStartBelowTheTickNotOverTheAxis) {
+  report.SetValueAxisScale(1, {1900.0});
+  ASSERT_DOUBLE_EQ(report.FigValueMax[1], 2000.0);
+  report.FigTextSize = 70;
+  report.FigOriginX = 500;
+  report.FigOriginY = 5050;
+  {
+    printdata::FigureFile f(folder / "T.PZK");
+    f.NameLine("T.PZK");
+    f.SizeLine("46  65");
+    report.WriteValueAxisTicks(f, 1);
+    ASSERT_TRUE(f.Commit());
+  }
+  const auto lines = File("T.PZK");
+  EXPECT_TRUE(HasText(lines, "K  535 5350   70   70   90 2", "-2000.00"));
+  EXPECT_TRUE(HasText(lines, "K 2235 5316   70   70   90 2", "0.00"));
+  EXPECT_TRUE(HasText(lines, "K 3935 5316   70   70   90 2", "2000.00"));
+  for (std::size_t k = 2; k + 1 < lines.size(); ++k) {
+    int x, foot, w, h, angle, pen;
+    if (std::sscanf(lines[k].c_str(), "K %d %d %d %d %d %d", &x, &foot, &w, &h, &angle, &pen) != 6) continue;
+    EXPECT_GE(foot - static_cast<int>(lines[k + 1].size()) * 35, 5070) << lines[k + 1];
+  }
+}
+
 // ---------------------------------------------------------------- interpolation
 
 TEST(LagrangeInterpolateTest, PolynomialThroughThePoints) {
@@ -152,14 +181,60 @@ TEST_F(SectionForceFigureTest, LengthLabelsEveryTenMetres) {
   const auto lines = File("ZM_JB0.PZK");
   EXPECT_EQ(lines[0], "ZM_JB0.PZK" + Sj("   モーメント図"));
   EXPECT_EQ(lines[1], "46  65");
-  // 2200 - 2 x 70 / 4 + 70 = 2235; 5050 - trunc(10 x 4700 / 24) = 3092.
-  EXPECT_TRUE(HasText(lines, "K 2253 5050   70   70   90 2", "0"));
-  EXPECT_TRUE(HasText(lines, "K 2235 3092   70   70   90 2", "10"));
-  EXPECT_TRUE(HasText(lines, "K 2235 1134   70   70   90 2", "20"));
+  // Turned by 90 degrees a label's glyphs stand left of its baseline, 70
+  // wide: at 2200 + 70 / 4 + 70 = 2287 they run from 2217, right of the
+  // zero line at 2200 and clear of it; on the left, at 2200 - 17 = 2183,
+  // from 2113. 5050 - trunc(10 x 4700 / 24) = 3092.
+  // At 0 m and at 10 m a member starts with moment 0 rising to the right
+  // (680 per kN·m): 0.1 m on, 0.8 x 0.1 - 0.08 x 0.01 = 0.079 kN·m, x = 2254,
+  // through the label's place on the right; the shear stands 1360 off. The
+  // labels go left (the shear's join from -1 to 1 at 10 m runs along the
+  // label's foot, through no glyph). At 20 m the moment (1.51, x = 3230) and the shear
+  // (-0.49, x = 1533) are far off both places: right.
+  EXPECT_TRUE(HasText(lines, "K 2183 5050   70   70   90 2", "0"));
+  EXPECT_TRUE(HasText(lines, "K 2183 3092   70   70   90 2", "10"));
+  EXPECT_TRUE(HasText(lines, "K 2287 1134   70   70   90 2", "20"));
   EXPECT_TRUE(HasText(lines, "K  260 6100  120  120   90 2", Sj("〔上部工〕常時")));
   EXPECT_EQ(Count(lines, "#" + Sj("    せん断力  S")), 2);
   EXPECT_EQ(Count(lines, "#" + Sj("   モーメント M")), 2);
   ExpectFigureSound(folder / "ZM_JB0.PZK");
+}
+
+// The dashed zero line runs from the shear axis (5700) to the top of the
+// diagram (550) but not through the values the moment axis prints between
+// its ticks (5050) and their baseline 280 below: the middle one, "0.00",
+// stands across x = 2200 (2165 to 2235, 5176 to 5316).
+TEST_F(SectionForceFigureTest, TheZeroLineLeavesTheMomentScalesZeroClear) {
+  Add(0, {0, 5, 10}, {1, 0, -1}, {0, 2, 0});
+  ASSERT_TRUE(report.WriteSectionForceFigure(0));
+  const auto lines = File("ZM_JB0.PZK");
+  EXPECT_TRUE(HasText(lines, "K 2235 5316   70   70   90 2", "0.00"));
+  EXPECT_TRUE(Has(lines, "L 2200 5700 2200 5350 1 3"));
+  EXPECT_TRUE(Has(lines, "L 2200 5050 2200  550 1 3"));
+  for (const std::string& line : lines) {
+    int x1, y1, x2, y2, kind, pen;
+    if (std::sscanf(line.c_str(), "L %d %d %d %d %d %d", &x1, &y1, &x2, &y2, &kind, &pen) != 6) continue;
+    if (x1 != 2200 || x2 != 2200) continue;
+    EXPECT_FALSE(std::min(y1, y2) < 5316 && std::max(y1, y2) > 5176) << line;
+  }
+}
+
+// Where curves run through both places above a length label's position it
+// ends there instead. Beam 20 m: FigYMax 21, 4700 / 21 = 223.8 per m; 10 m
+// at 5050 - 2238 = 2812. Above 10 m the moment of the second member rises
+// to the right (0.06 kN·m at 10.1 m, x = 2240) through the right place
+// (2217 to 2287) and its shear, -0.05 kN at 1360 per kN, stands at x = 2132
+// in the left place (2113 to 2183); below 10 m the first member's moment is
+// 0 (on the zero line) and its shear 1 (x = 3560): the label ends at 2812
+// on the right, its foot 70 lower.
+TEST_F(SectionForceFigureTest, ALengthLabelCrossedAboveOnBothSidesEndsAtItsPosition) {
+  Add(0, {0, 5, 10}, {1, 1, 1}, {0, 0, 0});
+  Add(0, {0, 5, 10}, {-0.05, -0.05, -0.05}, {0, 2, 0});
+  ASSERT_TRUE(report.WriteSectionForceFigure(0));
+  const auto lines = File("ZM_JB0.PZK");
+  EXPECT_TRUE(HasText(lines, "K 2287 5050   70   70   90 2", "0"));
+  EXPECT_TRUE(HasText(lines, "K 2287 2882   70   70   90 2", "10"));
+  EXPECT_TRUE(HasText(lines, "K 2287  574   70   70   90 2", "20"));
 }
 
 TEST_F(SectionForceFigureTest, EmptyCaseGivesTheFrameAndTheLabelZero) {
@@ -167,7 +242,7 @@ TEST_F(SectionForceFigureTest, EmptyCaseGivesTheFrameAndTheLabelZero) {
   EXPECT_EQ(report.FigureFileName(), "ZM_JB10.PZK");
   EXPECT_DOUBLE_EQ(report.FigLengthScale, 4700.0);
   const auto lines = File("ZM_JB10.PZK");
-  EXPECT_TRUE(HasText(lines, "K 2253 5050   70   70   90 2", "0"));
+  EXPECT_TRUE(HasText(lines, "K 2287 5050   70   70   90 2", "0"));
   EXPECT_EQ(Count(lines, "#" + Sj("    せん断力  S")), 0);
   // The labels run while v <= 1: no "10".
   EXPECT_EQ(Count(lines, "10"), 0);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <cmath>
 #include <limits>
 
@@ -111,6 +113,83 @@ TEST_F(SlabPlanTest, DimensionsAndLabelsOfTwoPanels) {
   EXPECT_TRUE(Has(figure, "L 1000 5000 1000 3500 0 2"));
   EXPECT_TRUE(Has(figure, "L 2000 5000 2000 3500 0 2"));
   EXPECT_EQ(Sj("〔床版形状図〕"), Texts().front().second);
+}
+
+// Short spans at both ends and inside both chains: 0.4 m at a scale that
+// makes them narrower than "0.400" and than a cell label in the text size,
+// and three 1 m spans in a row that hold their values only set smaller. Each span's value stands clear of every
+// line of the plan and of every other value: the end spans' beyond the
+// chain's ends, the inner one's past the extension lines.
+TEST_F(SlabPlanTest, ShortSpansValuesStandClearOfTheLinesAndOfEachOther) {
+  // Every cell a panel: its label set small enough for the narrow cells.
+  for (double a : {0.4, 1.0, 3.6, 6.6})
+    for (double b : {0.4, 1.0, 5.6, 8.6}) AddPanel(a, b);
+  Plan({0, 0.4, 1.4, 2.4, 3.4, 7, 7.4, 14, 14.4}, {0, 0.4, 1.4, 2.4, 3.4, 9, 9.4, 18, 18.4});
+  const int T = report.FigTextSize;
+  ASSERT_LT(report.FigScale * 0.4, T - T / 5) << "the short spans must be narrower than their values and labels";
+  // Three 1 m spans in a row, 136 wide: "1.000" (5 half-width characters)
+  // fits only smaller, (136 - 17) x 2 / 5 = 47, above half the text size.
+  ASSERT_DOUBLE_EQ(report.FigScale, 2500 / 18.4);
+  int smaller = 0;
+  for (const auto& [k, text] : Texts())
+    smaller += text == "1.000" && k.find("   47   47 ") != std::string::npos;
+  EXPECT_EQ(smaller, 6);
+  struct Box {
+    double left, top, right, bottom;
+    std::string text;
+  };
+  std::vector<Box> values, labels;
+  for (const auto& [k, text] : Texts()) {
+    int x, y, w, h, angle, pen;
+    if (std::sscanf(k.c_str(), "K %d %d %d %d %d %d", &x, &y, &w, &h, &angle, &pen) != 6) continue;
+    if (text == "S " || (text.find_first_not_of("0123456789") == std::string::npos)) {
+      // A cell label: "S" and its number, turned by 90.
+      const double length = (text == "S " ? 1 : text.size()) * w / 2.0, in = h / 10.0;
+      labels.push_back({x - h + in, y - length + in, x - in, y - in, text});
+      continue;
+    }
+    if (text.find('.') == std::string::npos) continue;
+    const double length = text.size() * w / 2.0;
+    // The glyphs less a tenth of their height at each side: turned by 90
+    // they stand left of x and above the foot y, by 180 left of x and below y.
+    const double in = h / 10.0;
+    if (angle == 90) values.push_back({x - h + in, y - length + in, x - in, y - in, text});
+    if (angle == 180) values.push_back({x - length + in, y + in, x - in, y + h - in, text});
+  }
+  ASSERT_EQ(values.size(), 18u);  // 8 + 8 spans and the 2 overall values
+  ASSERT_EQ(labels.size(), 2u * 64);
+  std::vector<Box> all = values;
+  all.insert(all.end(), labels.begin(), labels.end());
+  for (const std::string& l : figure) {
+    int x1, y1, x2, y2, kind, pen;
+    if (std::sscanf(l.c_str(), "L %d %d %d %d %d %d", &x1, &y1, &x2, &y2, &kind, &pen) != 6) continue;
+    for (const Box& b : all) {
+      // Lines of the plan are level or plumb, but for the arrow heads.
+      const bool through = std::max(x1, x2) > b.left && std::min(x1, x2) < b.right && std::max(y1, y2) > b.top &&
+                           std::min(y1, y2) < b.bottom && (x1 == x2 || y1 == y2);
+      EXPECT_FALSE(through) << l << " through " << b.text;
+    }
+  }
+  for (std::size_t a = 0; a < values.size(); ++a)
+    for (std::size_t b = a + 1; b < values.size(); ++b)
+      EXPECT_FALSE(values[a].left < values[b].right && values[b].left < values[a].right &&
+                   values[a].top < values[b].bottom && values[b].top < values[a].bottom)
+          << values[a].text << " over " << values[b].text;
+}
+
+// A deck 2 m wide and 50 m long: 50 per m, its width 100 across the page,
+// too narrow for "2.000" (5 x 35 and a gap of 17) even at half the text
+// size ((100 - 17) x 2 / 5 = 33 < 35). The overall value and the single
+// span's stand beyond the chains' start (y 5000), from 5000 + 17 to 5192,
+// in their columns (x 550 - 14 and 750 - 14), clear of the extension lines
+// at 5000 and 4900.
+TEST_F(SlabPlanTest, ANarrowDecksWidthStandsBeyondItsChains) {
+  AddPanel(2, 50);
+  Plan({0, 2}, {0, 50});
+  ASSERT_DOUBLE_EQ(report.FigScale, 50);
+  EXPECT_TRUE(HasText("K  536 5192   70   70   90 2", "2.000"));
+  EXPECT_TRUE(HasText("K  736 5192   70   70   90 2", "2.000"));
+  EXPECT_EQ(CountText("2.000"), 2);
 }
 
 TEST_F(SlabPlanTest, EqualSpansTakeTheFirstPanel) {

@@ -6,6 +6,9 @@
 //
 //   figure_rules [--population <first> <count>] [--large <pile rows>]... [--cases <n>] [--plan-only | --no-plan]
 //                [pier.qdm]...
+//
+// With --report first it checks the report's figures instead
+// (report_figure_views.h).
 
 #include <QApplication>
 #include <cstdio>
@@ -15,11 +18,13 @@
 
 #include "kelvane/ui/common/application_setup.h"
 #include "tools/figure_rules/pile_plan_views.h"
+#include "tools/figure_rules/report_figure_views.h"
 #include "tools/figure_rules/section_figure_views.h"
 #include "tools/project_files/project_files.h"
 
 int main(int argc, char** argv) {
   using namespace dravik;
+  if (argc > 1 && std::strcmp(argv[1], "--report") == 0) return tools::ReportFigureRulesMain(argc - 1, argv + 1);
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
   kelvane::ui::SetUpApplication();

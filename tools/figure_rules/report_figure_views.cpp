@@ -1,0 +1,342 @@
+#include "tools/figure_rules/report_figure_views.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <numbers>
+#include <set>
+#include <sstream>
+
+#include "common/cp932_text.h"
+#include "kelvane/data/pile_catalogue.h"
+#include "kelvane/runcontrol/headless_run.h"
+#include "mirolet/report_readers.h"
+#include "tools/project_files/project_files.h"
+#include "viewer/block_drawing.h"
+
+namespace dravik::tools {
+namespace {
+
+namespace fs = std::filesystem;
+using kelvane::ui::FigureBox;
+using kelvane::ui::FigureLine;
+using kelvane::ui::FigurePoint;
+using kelvane::ui::FigureRecords;
+using kelvane::ui::FigureTag;
+using kelvane::ui::FigureText;
+
+// Inside its em box a glyph of the viewer's font leaves blank paper: above
+// the tallest characters, below the baseline but for descenders, and at
+// either side of its slot. A line through that blank touches no ink.
+constexpr double kBlankAbove = 0.1;   // of the character height
+constexpr double kBlankBelow = 0.1;   // of the character height
+constexpr double kBlankBeside = 0.05;  // of a double-byte character's width
+
+// An arc drawn as chords this many degrees long at most: a chord keeps
+// within a hair of the arc for the radii of a figure.
+constexpr double kChordDegrees = 10.0;
+
+// The note of the frame-model and load figures on numbers left out, UTF-8.
+constexpr const char* kNumbersNote = "※ 混み合う所の節点番号・部材番号は一部を省略（節点・部材の一覧表による）";
+
+bool Blank(const viewer::Glyph& g) { return g.utf8 == " " || g.utf8 == "\u3000"; }
+
+// The run's glyphs less its leading and trailing blanks: the box of their
+// ink, in page units; nothing for a run of blanks.
+std::optional<FigureText> InkOf(const viewer::PageText& t, int order) {
+  double from = 0.0, to = 0.0, at = 0.0;
+  bool any = false;
+  std::string text;
+  for (const viewer::Glyph& g : t.glyphs) {
+    const double width = g.columns * t.charWidth / 2;
+    if (!Blank(g)) {
+      if (!any) from = at;
+      any = true;
+      to = at + width;
+    }
+    at += width;
+  }
+  if (!any) return std::nullopt;
+  for (const viewer::Glyph& g : t.glyphs) text += g.utf8;
+  const auto first = text.find_first_not_of(" "), last = text.find_last_not_of(" ");
+  text = text.substr(first, last - first + 1);
+  // The ink rectangle in the run's own frame (u along the baseline, v up),
+  // turned onto the page.
+  const double inset = kBlankBeside * t.charWidth;
+  const double u0 = from + inset, u1 = to - inset;
+  const double v0 = kBlankBelow * t.charHeight, v1 = (1.0 - kBlankAbove) * t.charHeight;
+  const double radians = t.angle * std::numbers::pi / 180.0;
+  const double ax = std::cos(radians), ay = -std::sin(radians);
+  const double ux = -std::sin(radians), uy = -std::cos(radians);
+  FigureBox box{1e300, 1e300, -1e300, -1e300};
+  for (double u : {u0, u1})
+    for (double v : {v0, v1}) {
+      const double x = t.x + u * ax + v * ux, y = t.y + u * ay + v * uy;
+      box.left = std::min(box.left, x);
+      box.right = std::max(box.right, x);
+      box.top = std::min(box.top, y);
+      box.bottom = std::max(box.bottom, y);
+    }
+  return FigureText{text, box, order};
+}
+
+void AddArc(FigureRecords& r, double cx, double cy, double radius, double start, double sweep, int& order) {
+  const int chords = std::max(1, static_cast<int>(std::ceil(std::abs(sweep) / kChordDegrees)));
+  auto at = [&](int k) {
+    const double a = (start + sweep * k / chords) * std::numbers::pi / 180.0;
+    return FigurePoint{cx + radius * std::cos(a), cy - radius * std::sin(a)};
+  };
+  for (int k = 0; k < chords; ++k) r.lines.push_back({at(k), at(k + 1), order++});
+}
+
+}  // namespace
+
+std::string ReportFigureKind(const std::string& fileName) {
+  std::string stem = fs::path(fileName).stem().string();
+  std::string kind;
+  for (char c : stem)
+    if (c < '0' || c > '9') kind += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return kind;
+}
+
+kelvane::ui::FigureRuleLimits ReportFigureLimits() {
+  kelvane::ui::FigureRuleLimits limits;
+  limits.pixel = 0.1 / viewer::kMillimetresPerUnit;
+  return limits;
+}
+
+FigureRecords RecordReportFigure(const viewer::Figure& figure, const std::vector<viewer::FigureCommand>& commands,
+                                 const ModelNumbers* numbers) {
+  viewer::Page page;
+  std::vector<viewer::Warning> warnings;
+  viewer::DrawFigure(page, figure, commands, {0, 0}, warnings);
+  FigureRecords r;
+  // The figure's box as its size line gives it, on the page body.
+  r.width = std::min(static_cast<double>(figure.columns * viewer::kColumnWidth), viewer::kBodyWidth);
+  r.height = std::min(static_cast<double>(figure.lines * viewer::kLineHeight), viewer::kBodyHeight);
+  int order = 0;
+  // The viewer draws every line, then every text: a text is never hidden.
+  for (const viewer::PageLine& l : page.lines) r.lines.push_back({{l.x1, l.y1}, {l.x2, l.y2}, order++});
+  for (const viewer::PageArc& a : page.arcs) AddArc(r, a.cx, a.cy, a.radius, a.start, a.sweep, order);
+  for (const viewer::PageCircle& c : page.circles) AddArc(r, c.cx, c.cy, c.radius, 0.0, 360.0, order);
+  for (const viewer::PageText& t : page.texts)
+    if (auto ink = InkOf(t, order++)) r.texts.push_back(std::move(*ink));
+  if (numbers) {
+    const FigurePoint middle{r.width / 2, r.height / 2};
+    const FigureBox all{0.0, 0.0, r.width, r.height};
+    for (const std::string& text : numbers->texts) {
+      FigureTag tag;
+      tag.kind = FigureTag::Kind::Value;
+      tag.text = text;
+      tag.a = tag.b = middle;
+      tag.area = all;
+      r.tags.push_back(std::move(tag));
+    }
+    FigureTag note;
+    note.kind = FigureTag::Kind::Note;
+    note.text = kNumbersNote;
+    r.tags.push_back(std::move(note));
+  }
+  return r;
+}
+
+long ReportFigureCounts::Kind::Total() const {
+  long total = 0;
+  for (long n : broken) total += n;
+  return total;
+}
+
+long ReportFigureCounts::Total() const {
+  long total = 0;
+  for (const auto& [name, kind] : kinds) total += kind.Total();
+  return total;
+}
+
+namespace {
+
+// The numbers of the analysis model the frame-model and load figures draw:
+// every member's and every node a member ends at; nothing where the model
+// cannot be read.
+std::optional<ModelNumbers> ReadModelNumbers(const fs::path& programFolder) {
+  mirolet::ReportRecords records;
+  if (!mirolet::ReadAnalysisModel(programFolder, mirolet::ReportRunKeys{}, records) || !records.Model)
+    return std::nullopt;
+  const auto& model = *records.Model;
+  std::set<int> nodes;
+  ModelNumbers numbers;
+  for (std::size_t m = 0; m < model.Members.size(); ++m) {
+    nodes.insert(model.Members[m].NodeI);
+    nodes.insert(model.Members[m].NodeJ);
+    numbers.texts.push_back("(" + std::to_string(m + 1) + ")");
+  }
+  for (int n : nodes) numbers.texts.push_back(std::to_string(n + 1));
+  return numbers;
+}
+
+bool NumbersModel(const std::string& kind) { return kind == "ZM_FRM" || kind == "ZM_FLD"; }
+
+}  // namespace
+
+void CheckReportFigures(const fs::path& programFolder, const std::string& pier, ReportFigureCounts& counts,
+                        std::size_t casesKept) {
+  ++counts.reports;
+  viewer::PrintFolder folder(programFolder);
+  const std::optional<ModelNumbers> numbers = ReadModelNumbers(programFolder);
+  std::set<std::string> seen;
+  for (const std::string& chapter : folder.ChapterFileNames()) {
+    printdata::ChapterReader reader(folder, chapter, printdata::ChapterReader::Fields::RunningOnly);
+    while (const auto command = reader.Next()) {
+      if (command->kind != viewer::ChapterCommand::Kind::Place || !command->figure || command->figure->missing)
+        continue;
+      const viewer::Figure& figure = *command->figure;
+      // A figure file placed twice is the same drawing.
+      if (!seen.insert(figure.name).second) continue;
+      const std::string kind = ReportFigureKind(figure.name);
+      const FigureRecords records = RecordReportFigure(
+          figure, folder.FigureCommands(figure), NumbersModel(kind) && numbers ? &*numbers : nullptr);
+      ReportFigureCounts::Kind& k = counts.kinds[kind];
+      ++k.figures;
+      const int leftOut = kelvane::ui::ValuesLeftOut(records, ReportFigureLimits());
+      k.leavingOut += leftOut > 0 ? 1 : 0;
+      k.valuesLeftOut += leftOut;
+      for (const kelvane::ui::BrokenRule& b : kelvane::ui::CheckFigure(records, ReportFigureLimits())) {
+        const auto r = static_cast<std::size_t>(b.rule);
+        ++k.broken[r];
+        if (counts.cases[r].size() < casesKept) {
+          char at[64];
+          std::snprintf(at, sizeof at, " at (%.0f, %.0f)", b.at.x, b.at.y);
+          counts.cases[r].push_back(pier + ", " + figure.name + ": " + b.what + at);
+        }
+      }
+    }
+  }
+}
+
+namespace {
+
+int Shell(const std::string& command) {
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string Quoted(const fs::path& path) {
+  std::string q = "'";
+  for (char c : path.string()) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+}  // namespace
+
+std::optional<fs::path> RunReport(const fs::path& builtProgram, const fs::path& runFolder,
+                                  const std::optional<fs::path>& project, std::string& error) {
+  std::ostringstream progress;
+  auto run = kelvane::RunCalculationHeadless(builtProgram, runFolder, project, progress);
+  if (!run) {
+    error = run.error();
+    return std::nullopt;
+  }
+  if (!run->resultsRead) {
+    error = "the chain stopped: " + progress.str().substr(0, 400);
+    return std::nullopt;
+  }
+  // The report program, as the print run starts it: it may end with its
+  // own failure report after writing what it could, which is checked too.
+  const int report = Shell("cd " + Quoted(run->programFolder) + " && ./mirolet > mirolet.out 2> mirolet.err");
+  if (report != 0 && report != 1) {
+    error = "the report program ended with " + std::to_string(report);
+    return std::nullopt;
+  }
+  return run->programFolder;
+}
+
+bool WriteReportProject(const kelvane::InputData& data, const fs::path& builtProgram, const fs::path& project) {
+  auto catalogue = kelvane::ReadPileCatalogue(builtProgram / "Kt_s_jpn.kui");
+  return catalogue && WriteProjectFile(data, *catalogue, project);
+}
+
+int ReportFigureRulesMain(int argc, char** argv) {
+  fs::path program = DRAVIK_PROGRAM_DIR;
+  std::size_t kept = 5;
+  // What to run: a project file, or input data to write as one.
+  struct Pier {
+    std::string name;
+    std::optional<fs::path> project;
+    std::optional<int> population, large;
+  };
+  std::vector<Pier> piers;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--program" && i + 1 < argc) {
+      program = argv[++i];
+    } else if (a == "--template") {
+      piers.push_back({"template", std::nullopt, std::nullopt, std::nullopt});
+    } else if (a == "--population" && i + 2 < argc) {
+      const int first = std::atoi(argv[i + 1]), count = std::atoi(argv[i + 2]);
+      i += 2;
+      for (int index = first; index < first + count; ++index)
+        piers.push_back({"population pier " + std::to_string(index), std::nullopt, index, std::nullopt});
+    } else if (a == "--large" && i + 1 < argc) {
+      const int rows = std::atoi(argv[++i]);
+      piers.push_back({"generated " + std::to_string(rows) + " x " + std::to_string(rows), std::nullopt,
+                       std::nullopt, rows});
+    } else if (a == "--cases" && i + 1 < argc) {
+      kept = static_cast<std::size_t>(std::atoi(argv[++i]));
+    } else if (!a.empty() && a[0] != '-') {
+      piers.push_back({a, fs::path(a), std::nullopt, std::nullopt});
+    } else {
+      std::fprintf(stderr,
+                   "usage: figure_rules --report [--program <folder>] [--template] [--population <first> <count>] "
+                   "[--large <pile rows>]... [--cases <n>] [pier.qdm]...\n");
+      return 1;
+    }
+  }
+  const fs::path scratch = fs::temp_directory_path() / ("dravik_report_figures_" + std::to_string(::getpid()));
+  ReportFigureCounts counts;
+  for (const Pier& pier : piers) {
+    fs::remove_all(scratch);
+    fs::create_directories(scratch);
+    std::optional<fs::path> project = pier.project;
+    if (pier.population || pier.large) {
+      project = scratch / "pier.qdm";
+      const kelvane::InputData data =
+          pier.population ? PopulationPier(*pier.population) : LargePier(*pier.large, kMaxVehicles);
+      if (!WriteReportProject(data, program, *project)) {
+        counts.failures.push_back(pier.name + ": the project cannot be written");
+        continue;
+      }
+    }
+    std::string error;
+    const auto folder = RunReport(program, scratch / "program", project, error);
+    if (!folder) {
+      counts.failures.push_back(pier.name + ": " + error);
+      continue;
+    }
+    CheckReportFigures(*folder, pier.name, counts, kept);
+  }
+  fs::remove_all(scratch);
+
+  std::printf("%ld reports of %zu piers\n", counts.reports, piers.size());
+  for (const auto& [name, kind] : counts.kinds) {
+    std::printf("%s: %ld figures", name.c_str(), kind.figures);
+    if (kind.leavingOut > 0)
+      std::printf(", %ld leaving %ld values out under their note", kind.leavingOut, kind.valuesLeftOut);
+    std::printf("\n");
+    for (int r = 0; r < kelvane::ui::kFigureRuleCount; ++r)
+      if (kind.broken[static_cast<std::size_t>(r)] > 0)
+        std::printf("  %-34s %ld\n", kelvane::ui::FigureRuleName(static_cast<kelvane::ui::FigureRule>(r)),
+                    kind.broken[static_cast<std::size_t>(r)]);
+  }
+  std::printf("broken in all %ld\n", counts.Total());
+  for (int r = 0; r < kelvane::ui::kFigureRuleCount; ++r)
+    for (const std::string& c : counts.cases[static_cast<std::size_t>(r)])
+      std::printf("%s: %s\n", kelvane::ui::FigureRuleName(static_cast<kelvane::ui::FigureRule>(r)), c.c_str());
+  for (const std::string& f : counts.failures) std::printf("not run: %s\n", f.c_str());
+  return counts.failures.empty() ? 0 : 1;
+}
+
+}  // namespace dravik::tools

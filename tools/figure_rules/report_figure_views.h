@@ -1,0 +1,96 @@
+#pragma once
+// The report's figures checked against the rules of every figure
+// (kelvane/ui/common/figure_rules.h) in the coordinates they are printed at:
+// each figure file placed by a chapter of the print data is drawn as the
+// viewer draws it (viewer/block_drawing.h: its lines, arcs and circles, its
+// texts as runs with the boxes the viewer lays their glyphs in), inside the
+// box its size line gives. The checker then finds a text crossed by a line,
+// two texts over each other and a text past the figure's box. The frame-model
+// and load figures number the nodes and members of the analysis model and
+// say under a note when some numbers are left out: every node and member
+// drawn is tagged as a value the figure must show, and the note as the
+// figure's note, so that the note must stand exactly when a number is left
+// out.
+//
+// The tool figure_rules --report runs the whole chain without a window and
+// the report program on piers, then checks every figure of the report; the
+// CI on a sample.
+
+#include <array>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "kelvane/data/input_data.h"
+#include "kelvane/ui/common/figure_rules.h"
+#include "viewer/page.h"
+
+namespace dravik::tools {
+
+// The node and member numbers a frame-model or load figure must show, where
+// the analysis model is known.
+struct ModelNumbers {
+  std::vector<std::string> texts;  // "12" and "(7)", each once
+};
+
+// The records of one figure drawn by the viewer, in figure units from the
+// figure's top-left corner; its box is the figure's size, cut to the page
+// body. Texts are the runs the viewer lays out, each with the box of its
+// glyphs: the em box of its characters less the blank the font leaves
+// around a glyph inside it.
+kelvane::ui::FigureRecords RecordReportFigure(const viewer::Figure& figure,
+                                              const std::vector<viewer::FigureCommand>& commands,
+                                              const ModelNumbers* numbers);
+
+// The kind of a figure by its file name: the name without its digits and
+// extension ("ZM_FLD3.PZK" is "ZM_FLD").
+std::string ReportFigureKind(const std::string& fileName);
+
+// The limits the rules are checked with on a printed page: a pixel is a pen
+// width, 0.1 mm.
+kelvane::ui::FigureRuleLimits ReportFigureLimits();
+
+struct ReportFigureCounts {
+  struct Kind {
+    long figures = 0;
+    long leavingOut = 0;     // figures that leave values out (under their note)
+    long valuesLeftOut = 0;  // the values they leave out
+    std::array<long, kelvane::ui::kFigureRuleCount> broken{};
+    long Total() const;
+  };
+  std::map<std::string, Kind> kinds;  // by figure kind
+  long reports = 0;                   // reports checked
+  std::vector<std::string> failures;  // piers whose chain or report did not run
+  // The first cases of each rule, "pier, figure: what at (x, y)".
+  std::array<std::vector<std::string>, kelvane::ui::kFigureRuleCount> cases;
+  long Total() const;
+};
+
+// Checks every figure placed by the chapter files of `programFolder` (a
+// program folder the report program has run in), named `pier` in the cases
+// kept; keeps up to `casesKept` cases of each rule.
+void CheckReportFigures(const std::filesystem::path& programFolder, const std::string& pier,
+                        ReportFigureCounts& counts, std::size_t casesKept = 5);
+
+// Runs the chain of the built program folder `builtProgram` in a fresh copy
+// at `runFolder` on `project` (the template as a new project when none),
+// then the report program there; the program folder of the run, or nothing
+// with the reason in `error`.
+std::optional<std::filesystem::path> RunReport(const std::filesystem::path& builtProgram,
+                                               const std::filesystem::path& runFolder,
+                                               const std::optional<std::filesystem::path>& project,
+                                               std::string& error);
+
+// `data` written as a project file at `project` with the pile catalogue of
+// `builtProgram`; false when it cannot be.
+bool WriteReportProject(const kelvane::InputData& data, const std::filesystem::path& builtProgram,
+                        const std::filesystem::path& project);
+
+// figure_rules --report [--program <folder>] [--template] [--population <first> <count>]
+// [--large <pile rows>]... [--cases <n>] [pier.qdm]...: the arguments after
+// "--report".
+int ReportFigureRulesMain(int argc, char** argv);
+
+}  // namespace dravik::tools

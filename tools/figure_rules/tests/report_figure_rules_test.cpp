@@ -1,0 +1,193 @@
+// The report's figures as the viewer draws them, checked against the rules
+// of every figure: small figures made here show each rule caught on the
+// boxes the viewer lays texts in, and the chain's report of a sample of
+// piers (the template, an example, the generated 10 × 10) breaks none.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+
+#include "platform/cp932.h"
+#include "tools/figure_rules/report_figure_views.h"
+#include "tools/project_files/project_files.h"
+
+namespace dravik::tools {
+namespace {
+
+namespace fs = std::filesystem;
+using kelvane::ui::FigureRule;
+
+viewer::FigureCommand Line(int x1, int y1, int x2, int y2) { return {'L', {x1, y1, x2, y2, 0, 2}, "", 0}; }
+viewer::FigureCommand Text(int x, int y, int size, const std::string& utf8) {
+  return {'K', {x, y, size, size, 0, 2}, platform::Utf8ToCp932(utf8).value_or(utf8), 0};
+}
+
+// A figure 46 double-byte columns by 64 lines, the frame-model page's size.
+viewer::Figure Page(const std::string& name = "ZM_TEST.PZK") {
+  viewer::Figure f;
+  f.name = name;
+  f.columns = 92;
+  f.lines = 64;
+  return f;
+}
+
+std::map<FigureRule, int> Broken(const kelvane::ui::FigureRecords& records) {
+  std::map<FigureRule, int> broken;
+  for (const auto& b : kelvane::ui::CheckFigure(records, ReportFigureLimits())) ++broken[b.rule];
+  return broken;
+}
+
+TEST(ReportFigureRules, KindIsTheFileNameWithoutItsNumbers) {
+  EXPECT_EQ(ReportFigureKind("ZM_FLD12.PZK"), "ZM_FLD");
+  EXPECT_EQ(ReportFigureKind("zm_frm.pzk"), "ZM_FRM");
+  EXPECT_EQ(ReportFigureKind("WDX_JGN00.PZK"), "WDX_JGN");
+}
+
+// A text 100 high at (1000, 1000): its em box runs 1000–1200 across and
+// 900–1000 down, the font's blank the outer tenth of its height.
+TEST(ReportFigureRules, ALineThroughAGlyphCrossesItAndOneThroughTheBlankBesideItDoesNot) {
+  struct Case {
+    const char* what;
+    viewer::FigureCommand line;
+    int crossed;
+  };
+  const Case cases[] = {
+      {"through the middle", Line(900, 950, 1300, 950), 1},
+      {"down through the second digit", Line(1150, 800, 1150, 1100), 1},
+      {"along the baseline", Line(900, 1000, 1300, 1000), 0},
+      {"through the blank under the glyphs", Line(900, 995, 1300, 995), 0},
+      {"through the blank over the glyphs", Line(900, 903, 1300, 903), 0},
+      {"past the end", Line(1210, 800, 1210, 1100), 0},
+      {"slanting across a corner of the ink", Line(1150, 880, 1250, 980), 1},
+  };
+  for (const Case& c : cases) {
+    const auto records = RecordReportFigure(Page(), {Text(1000, 1000, 100, "12.5"), c.line}, nullptr);
+    EXPECT_EQ(Broken(records)[FigureRule::TextCrossed], c.crossed) << c.what;
+  }
+}
+
+TEST(ReportFigureRules, TextsOverEachOtherAndPastTheFiguresBoxAreCaught) {
+  // Two values of a row one character apart overlap by one character.
+  auto records = RecordReportFigure(Page(), {Text(1000, 1000, 100, "12.5"), Text(1150, 1000, 100, "3.0")}, nullptr);
+  EXPECT_EQ(Broken(records)[FigureRule::TextsOverlap], 1);
+  // One line lower they stand clear.
+  records = RecordReportFigure(Page(), {Text(1000, 1000, 100, "12.5"), Text(1150, 1100, 100, "3.0")}, nullptr);
+  EXPECT_EQ(Broken(records)[FigureRule::TextsOverlap], 0);
+  // Leading blanks take no room: "  3.0" starts where its digits do.
+  records = RecordReportFigure(Page(), {Text(1000, 1000, 100, "12.5"), Text(1100, 1000, 100, "    3.0")}, nullptr);
+  EXPECT_EQ(Broken(records)[FigureRule::TextsOverlap], 0);
+  // The box is 4600 by 6400: a text running past its right edge, or over
+  // its top, is past the edge; one ending at the edge is not.
+  records = RecordReportFigure(Page(), {Text(4500, 1000, 100, "12.5")}, nullptr);
+  EXPECT_EQ(Broken(records)[FigureRule::TextPastEdge], 1);
+  records = RecordReportFigure(Page(), {Text(1000, 50, 100, "12.5")}, nullptr);
+  EXPECT_EQ(Broken(records)[FigureRule::TextPastEdge], 1);
+  records = RecordReportFigure(Page(), {Text(4400, 6400, 100, "12.5")}, nullptr);
+  EXPECT_EQ(Broken(records)[FigureRule::TextPastEdge], 0);
+}
+
+TEST(ReportFigureRules, AnArcOrCircleThroughATextCrossesIt) {
+  // A free end's circle of radius 15 on the text, and one well beside it.
+  auto records = RecordReportFigure(Page(), {Text(1000, 1000, 100, "12"), {'A', {1050, 950, 15, 2}, "", 0}}, nullptr);
+  EXPECT_EQ(Broken(records)[FigureRule::TextCrossed], 1);
+  records = RecordReportFigure(Page(), {Text(1000, 1000, 100, "12"), {'A', {1300, 950, 15, 2}, "", 0}}, nullptr);
+  EXPECT_EQ(Broken(records)[FigureRule::TextCrossed], 0);
+}
+
+// The numbers note of the frame-model figure stands exactly when a node or
+// member number of the model is left out.
+TEST(ReportFigureRules, TheNumbersNoteStandsExactlyWhenANumberIsLeftOut) {
+  const std::string note = "※ 混み合う所の節点番号・部材番号は一部を省略（節点・部材の一覧表による）";
+  const ModelNumbers numbers{{"1", "2", "(1)"}};
+  const std::vector<viewer::FigureCommand> all{Line(1000, 3000, 2000, 3000), Text(1010, 2990, 60, "1"),
+                                               Text(2010, 2990, 60, "2"), Text(1440, 3060, 60, "(1)")};
+  std::vector<viewer::FigureCommand> some{all[0], all[1], all[3]};
+  struct Case {
+    const char* what;
+    std::vector<viewer::FigureCommand> commands;
+    bool note;
+    FigureRule broken;
+    int count;
+    int leftOut;
+  };
+  const Case cases[] = {
+      {"all shown, no note", all, false, FigureRule::NoteNeedless, 0, 0},
+      {"all shown, a note", all, true, FigureRule::NoteNeedless, 1, 0},
+      {"node 2 left out, no note", some, false, FigureRule::NoteMissing, 1, 1},
+      {"node 2 left out, a note", some, true, FigureRule::NoteMissing, 0, 1},
+  };
+  for (const Case& c : cases) {
+    std::vector<viewer::FigureCommand> commands = c.commands;
+    if (c.note) commands.push_back(Text(150, 6180, 60, note));
+    const auto records = RecordReportFigure(Page("ZM_FRM.PZK"), commands, &numbers);
+    EXPECT_EQ(Broken(records)[c.broken], c.count) << c.what;
+    EXPECT_EQ(kelvane::ui::ValuesLeftOut(records, ReportFigureLimits()), c.leftOut) << c.what;
+  }
+}
+
+// The chain and the report program on a sample of piers: every figure of
+// every report keeps every rule.
+class ReportSample : public ::testing::Test {
+ protected:
+  ReportSample() : folder_(fs::temp_directory_path() / ("dravik_report_figures_test_" + std::to_string(::getpid()))) {
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  ~ReportSample() override { fs::remove_all(folder_); }
+
+  void Check(const std::string& name, const std::optional<fs::path>& project, ReportFigureCounts& counts) {
+    std::string error;
+    const auto program = RunReport(DRAVIK_PROGRAM_DIR, folder_ / name, project, error);
+    ASSERT_TRUE(program) << name << ": " << error;
+    CheckReportFigures(*program, name, counts, 10);
+    fs::remove_all(folder_ / name);
+  }
+  fs::path folder_;
+};
+
+// The faults still known in the sample, each by its figure kind and rule:
+// no other kind breaks a rule, and these kinds break no other.
+struct Known {
+  const char* kind;
+  FigureRule rule;
+};
+constexpr Known kKnown[] = {
+    // The 10 x 10's section-force figures: a length label where a curve
+    // crosses the zero line on both sides both above and below its mark.
+    {"ZM_JB", FigureRule::TextCrossed},
+};
+
+bool IsKnown(const std::string& kind, FigureRule rule) {
+  for (const Known& k : kKnown)
+    if (kind == k.kind && rule == k.rule) return true;
+  return false;
+}
+
+TEST_F(ReportSample, TheTemplateAnExampleAndTheTenByTenBreakNoRuleButTheKnownOnes) {
+  ReportFigureCounts counts;
+  ASSERT_NO_FATAL_FAILURE(Check("template", std::nullopt, counts));
+  ASSERT_NO_FATAL_FAILURE(
+      Check("inclined_piles_crane", fs::path(DRAVIK_SOURCE_DIR) / "examples" / "inclined_piles_crane.qdm", counts));
+  const fs::path large = folder_ / "large.qdm";
+  ASSERT_TRUE(WriteReportProject(LargePier(10, kMaxVehicles), DRAVIK_PROGRAM_DIR, large));
+  ASSERT_NO_FATAL_FAILURE(Check("generated 10 x 10", large, counts));
+  // Every report draws its frame model and its load figures, and the 10 × 10
+  // leaves numbers out of them under the note: those figures break nothing.
+  EXPECT_EQ(counts.kinds["ZM_FRM"].figures, 3);
+  EXPECT_GE(counts.kinds["ZM_FLD"].figures, 3);
+  for (const auto& [kind, k] : counts.kinds)
+    for (int r = 0; r < kelvane::ui::kFigureRuleCount; ++r)
+      if (!IsKnown(kind, static_cast<FigureRule>(r))) {
+        EXPECT_EQ(k.broken[static_cast<std::size_t>(r)], 0)
+            << kind << ": " << kelvane::ui::FigureRuleName(static_cast<FigureRule>(r));
+      }
+  // The 10 × 10's model leaves numbers out (and says so): the note's rule
+  // was put to the test both ways.
+  EXPECT_EQ(counts.kinds["ZM_FRM"].leavingOut, 1);
+  EXPECT_GT(counts.kinds["ZM_FRM"].valuesLeftOut, 0);
+}
+
+}  // namespace
+}  // namespace dravik::tools
