@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "fennick/effect_precision.h"
+#include "fennick/effect_records.h"
 #include "fennick/printing_sets.h"
 #include "fennick/search_grid.h"
 #include "fennick/search_pass.h"
@@ -214,6 +215,23 @@ struct SearchPass::PrintingCandidates {
   std::size_t Next(std::size_t n) const { return candidates[n].next; }
   int Lines() const { return lines; }
   double Gain(std::size_t n, int c) const { return candidates[n].g[c]; }
+  // The products of a copy folded once are made where it is folded and not
+  // kept: the walk of the largest file sums folds every candidate's copies,
+  // and kept they took as many doubles again as the candidates' own
+  // storage, with the room of the vector's growth on top.
+  double FoldOnce(double s, std::size_t n, int c) const {
+    if (axles == 0) return s;
+    if (const std::uint32_t at = slot[n * static_cast<std::size_t>(lines) + static_cast<std::size_t>(c)]; at != 0) {
+      const double* p = products.data() + (at - 1) * axles;
+      for (std::size_t j = 0; j < axles; ++j) s = s + p[j];
+      return s;
+    }
+    double p[kMaxAxles];
+    pass.run_.ProductsOf(Recorded{GridValue(pass.first_ + candidates[n].t), pass.run_.LoadLine(c) >= 2 ? 1 : 0}, p);
+    // Negated as Fold keeps them.
+    for (std::size_t j = 0; j < axles; ++j) s = s + (pass.sign_ != 0 ? -p[j] : p[j]);
+    return s;
+  }
   double Fold(double s, std::size_t n, int c) {
     if (axles == 0) return s;
     std::uint32_t& at = slot[n * static_cast<std::size_t>(lines) + static_cast<std::size_t>(c)];
