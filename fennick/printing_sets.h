@@ -71,6 +71,9 @@
 //                                            here (its products need not
 //                                            be kept)
 //   double Printed(double v) const;          v as the file prints it
+//   double LeastPrinting(double p) const;    the least v that prints as p
+//                                            or above (p a value as the
+//                                            file prints it)
 //   std::size_t FewestReaching(double asked) const;
 //                                            no set of fewer copies totals
 //                                            `asked` or more
@@ -216,7 +219,7 @@ PrintingChoice ChooseAsPrinted(Starts& starts, double printed, double noise, Pri
   }
   choice.Printed = printed;
   // The least file sum that prints as the best.
-  const double least = LeastReaching(printed, [&](double v) { return starts.Printed(v) >= printed; });
+  const double least = starts.LeastPrinting(printed);
   // First the earliest set of any number of copies that prints so, taking
   // no copy once those taken print so: where no set of fewer copies
   // reaches `least` less the noise, it is also of the fewest. any[n]: the

@@ -16,6 +16,19 @@
 
 namespace dravik::fennick {
 
+namespace {
+
+// The least total that prints as `printed` (a value as the file prints it)
+// or above. The bisection on the doubles' order starts from the half of the
+// digit below it, a few steps from the answer: from `printed` itself it took
+// some sixty conversions through the C library's text each time, a third of
+// the exact choice's work on the largest pier.
+double LeastPrintingAs(double printed) {
+  return printing_sets::LeastReaching(printed - kHalfDigit, [&](double v) { return PrintedTotal(v) >= printed; });
+}
+
+}  // namespace
+
 // What the file prints of the copies recorded, summed as the file sums
 // them, in gains.
 double SearchPass::Printed() const {
@@ -253,6 +266,7 @@ struct SearchPass::PrintingCandidates {
     return s;
   }
   double Printed(double v) const { return PrintedTotal(v); }
+  double LeastPrinting(double p) const { return LeastPrintingAs(p); }
   std::size_t FewestReaching(double asked) const {
     std::size_t c = 0;
     if (pass.gap_ < kChunk) return c;
@@ -286,10 +300,7 @@ void SearchPass::ChooseFirstPrinting() {
   // best, whichever digit it is, are among.
   const bool clear = PrintedTotal(best_ + noise_) == printedBest_ && PrintedTotal(best_ - noise_) == printedBest_;
   const double digit = printedBest_;
-  const double window =
-      clear ? best_ - printing_sets::LeastReaching(digit - kHalfDigit, [&](double v) { return PrintedTotal(v) >= digit; }) +
-                  noise_
-            : kPrintedWindow;
+  const double window = clear ? best_ - LeastPrintingAs(digit) + noise_ : kPrintedWindow;
   GatherCandidates(window);
   store_.candidateProducts.clear();
   store_.productsSlot.assign(store_.candidates.size() * static_cast<std::size_t>(run_.LineCount()), 0);
