@@ -6,7 +6,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <system_error>
 
@@ -17,6 +16,7 @@
 #include "fennick/moving_load_search.h"
 #include "fennick/vehicle_file.h"
 #include "platform/deferred_sync.h"
+#include "platform/text_file.h"
 
 namespace dravik::fennick {
 
@@ -54,8 +54,10 @@ std::optional<std::string> TunablesForHugeHeaps(const char* given, std::string_v
 void TakeHugePagesForTheHeaps(char** argv, const std::filesystem::path& folder) {
   constexpr const char* kTunables = "GLIBC_TUNABLES";
   const char* given = std::getenv(kTunables);
+  // Read through the programs' own file layer: the C++ streams would bring
+  // in their locale and buffers, pages of code a small search never needs.
   std::string offered;
-  std::getline(std::ifstream("/sys/kernel/mm/transparent_hugepage/enabled"), offered);
+  platform::TextInFile("/sys/kernel/mm/transparent_hugepage/enabled").ReadLine(offered);
   const bool refused = prctl(PR_GET_THP_DISABLE, 0, 0, 0, 0) == 1;
   const std::optional<std::string> with =
       TunablesForHugeHeaps(given, offered, refused, EffectSearchThreads(), InfluenceTableBytes(folder));

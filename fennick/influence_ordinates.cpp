@@ -110,7 +110,15 @@ double InfluenceLine::AtAscending(double x, std::size_t& cursor) const {
   if (sortedX_.empty() || std::isnan(x)) return At(x);
   // As SegmentAt: the first segment end from the second point on that is
   // not before x, which lies no earlier than that of a position before x.
+  // The first position is found by halving where the ends are in order
+  // (the same end as the walk from the second point) and many: on a line of
+  // some hundred points the walk cost most of a copy's products, on one of
+  // a dozen less than the halving.
+  constexpr std::size_t kWalkedEnds = 16;
   std::size_t end = std::max<std::size_t>(cursor, 1);
+  if (cursor == 0 && inOrder_ && sortedX_.size() > kWalkedEnds) {
+    end = static_cast<std::size_t>(std::lower_bound(sortedX_.begin() + 1, sortedX_.end(), x) - sortedX_.begin());
+  }
   while (end < sortedX_.size() && sortedX_[end] < x) ++end;
   cursor = end;
   if (end == sortedX_.size()) return OnSegmentOrOff(-1, x);

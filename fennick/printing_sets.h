@@ -65,7 +65,15 @@
 //                                            the file's running sum s, in
 //                                            gains, after the copy's
 //                                            products are added to it
+//   double FoldOnce(double s, std::size_t n, int c);
+//                                            the same, for a copy the
+//                                            caller folds no more than once
+//                                            here (its products need not
+//                                            be kept)
 //   double Printed(double v) const;          v as the file prints it
+//   double LeastPrinting(double p) const;    the least v that prints as p
+//                                            or above (p a value as the
+//                                            file prints it)
 //   std::size_t FewestReaching(double asked) const;
 //                                            no set of fewer copies totals
 //                                            `asked` or more
@@ -192,7 +200,8 @@ PrintingChoice ChooseAsPrinted(Starts& starts, double printed, double noise, Pri
   if (!(printed == printed)) {
     // The largest file sum of the sets whose copies start before n, for
     // each n, from the line start on; `before` counts the starts a copy at
-    // n may follow (those whose next start is no later than n).
+    // n may follow (those whose next start is no later than n). Each copy
+    // is folded here once, and few of them again below.
     std::vector<double>& largest = store.largest;
     largest.assign(count + 1, 0.0);
     std::size_t before = 0;
@@ -201,7 +210,7 @@ PrintingChoice ChooseAsPrinted(Starts& starts, double printed, double noise, Pri
       double most = largest[n];
       for (int c = 0; c < lines; ++c) {
         if (!(starts.Gain(n, c) > 0.0)) continue;
-        const double with = starts.Fold(largest[before], n, c);
+        const double with = starts.FoldOnce(largest[before], n, c);
         if (with > most) most = with;
       }
       largest[n + 1] = most;
@@ -210,7 +219,7 @@ PrintingChoice ChooseAsPrinted(Starts& starts, double printed, double noise, Pri
   }
   choice.Printed = printed;
   // The least file sum that prints as the best.
-  const double least = LeastReaching(printed, [&](double v) { return starts.Printed(v) >= printed; });
+  const double least = starts.LeastPrinting(printed);
   // First the earliest set of any number of copies that prints so, taking
   // no copy once those taken print so: where no set of fewer copies
   // reaches `least` less the noise, it is also of the fewest. any[n]: the

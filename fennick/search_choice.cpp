@@ -9,11 +9,25 @@
 #include <limits>
 
 #include "fennick/effect_precision.h"
+#include "fennick/effect_records.h"
 #include "fennick/printing_sets.h"
 #include "fennick/search_grid.h"
 #include "fennick/search_pass.h"
 
 namespace dravik::fennick {
+
+namespace {
+
+// The least total that prints as `printed` (a value as the file prints it)
+// or above. The bisection on the doubles' order starts from the half of the
+// digit below it, a few steps from the answer: from `printed` itself it took
+// some sixty conversions through the C library's text each time, a third of
+// the exact choice's work on the largest pier.
+double LeastPrintingAs(double printed) {
+  return printing_sets::LeastReaching(printed - kHalfDigit, [&](double v) { return PrintedTotal(v) >= printed; });
+}
+
+}  // namespace
 
 // What the file prints of the copies recorded, summed as the file sums
 // them, in gains.
@@ -214,6 +228,23 @@ struct SearchPass::PrintingCandidates {
   std::size_t Next(std::size_t n) const { return candidates[n].next; }
   int Lines() const { return lines; }
   double Gain(std::size_t n, int c) const { return candidates[n].g[c]; }
+  // The products of a copy folded once are made where it is folded and not
+  // kept: the walk of the largest file sums folds every candidate's copies,
+  // and kept they took as many doubles again as the candidates' own
+  // storage, with the room of the vector's growth on top.
+  double FoldOnce(double s, std::size_t n, int c) const {
+    if (axles == 0) return s;
+    if (const std::uint32_t at = slot[n * static_cast<std::size_t>(lines) + static_cast<std::size_t>(c)]; at != 0) {
+      const double* p = products.data() + (at - 1) * axles;
+      for (std::size_t j = 0; j < axles; ++j) s = s + p[j];
+      return s;
+    }
+    double p[kMaxAxles];
+    pass.run_.ProductsOf(Recorded{GridValue(pass.first_ + candidates[n].t), pass.run_.LoadLine(c) >= 2 ? 1 : 0}, p);
+    // Negated as Fold keeps them.
+    for (std::size_t j = 0; j < axles; ++j) s = s + (pass.sign_ != 0 ? -p[j] : p[j]);
+    return s;
+  }
   double Fold(double s, std::size_t n, int c) {
     if (axles == 0) return s;
     std::uint32_t& at = slot[n * static_cast<std::size_t>(lines) + static_cast<std::size_t>(c)];
@@ -235,6 +266,7 @@ struct SearchPass::PrintingCandidates {
     return s;
   }
   double Printed(double v) const { return PrintedTotal(v); }
+  double LeastPrinting(double p) const { return LeastPrintingAs(p); }
   std::size_t FewestReaching(double asked) const {
     std::size_t c = 0;
     if (pass.gap_ < kChunk) return c;
@@ -268,10 +300,7 @@ void SearchPass::ChooseFirstPrinting() {
   // best, whichever digit it is, are among.
   const bool clear = PrintedTotal(best_ + noise_) == printedBest_ && PrintedTotal(best_ - noise_) == printedBest_;
   const double digit = printedBest_;
-  const double window =
-      clear ? best_ - printing_sets::LeastReaching(digit - kHalfDigit, [&](double v) { return PrintedTotal(v) >= digit; }) +
-                  noise_
-            : kPrintedWindow;
+  const double window = clear ? best_ - LeastPrintingAs(digit) + noise_ : kPrintedWindow;
   GatherCandidates(window);
   store_.candidateProducts.clear();
   store_.productsSlot.assign(store_.candidates.size() * static_cast<std::size_t>(run_.LineCount()), 0);

@@ -72,18 +72,26 @@ PlacementList SearchRun::Placements(const std::vector<Recorded>& recorded, doubl
   return list;
 }
 
+// The products as Place makes them (the same operations on the same
+// doubles), without the rest of a placement: the choice among the sets
+// folds thousands of copies on a small pier, and a placement made and
+// filled for each cost most of it.
 void SearchRun::ProductsOf(const Recorded& rec, double* out) const {
-  CLoadPlacement placement;
-  Place(rec, placement);
-  for (int j = 0; j < placement.AxleCount; ++j) out[j] = placement.Products[j];
+  const CLoadPlacement& line = vehicle_.LoadLines[rec.Reversed ? k_ + 2 : k_];
+  const int axles = vehicle_.LoadLines[k_].AxleCount;
+  std::size_t cursor = 0;
+  for (int j = 0; j < axles; ++j) {
+    out[j] = line_.AtAscending(RoundTo3(rec.Start + line.Ordinates[j]), cursor) * line.Products[j];
+  }
 }
 
 double SearchRun::ValueOf(const std::vector<Recorded>& recorded) const {
   double value = 0.0;
-  CLoadPlacement placement;
+  const int axles = vehicle_.LoadLines[k_].AxleCount;
+  double products[kMaxAxles];
   for (const Recorded& rec : recorded) {
-    Place(rec, placement);
-    for (int j = 0; j < placement.AxleCount; ++j) value = value + placement.Products[j];
+    ProductsOf(rec, products);
+    for (int j = 0; j < axles; ++j) value = value + products[j];
   }
   return value;
 }

@@ -223,5 +223,50 @@ TEST(InfluenceLineAscending, AxlesTakenInOrderGetTheOrdinatesOfTheirPositions) {
   EXPECT_GT(compared, 50'000);
 }
 
+TEST(InfluenceLineAscending, TheFirstAxleOnALineOfManyPointsGetsTheOrdinateOfItsPosition) {
+  // A first axle (cursor 0) on a line of 40 points, uneven steps, a jump in
+  // shear at every fifth point, is looked up by halving: at and between the
+  // points, before the first and past the last, carried on or 0 off the
+  // line, bit for bit what At gives; the axles after it go on from there.
+  std::mt19937_64 rng(47);
+  std::vector<double> xs = {0.0};
+  for (int p = 1; p < 40; ++p) xs.push_back(xs.back() + std::uniform_int_distribution<int>(1, 700)(rng) / 1000.0);
+  CEffectDoc doc = testing::MakeDoc(xs, 1);
+  std::vector<double> moments, shears;
+  for (std::size_t p = 0; p < xs.size(); ++p) {
+    moments.push_back(std::uniform_int_distribution<int>(-2000, 2000)(rng) / 1000.0);
+    shears.push_back(std::uniform_int_distribution<int>(-1000, 1000)(rng) / 1000.0);
+  }
+  testing::SetMoment(doc, 0, moments);
+  testing::SetShear(doc, 0, shears);
+  for (int p = 5; p < 40; p += 5) testing::SetJump(doc, 0, p, shears[static_cast<std::size_t>(p)] - 0.5);
+  std::vector<double> probes = {xs.front() - 1.0, xs.back() + 1.0, xs.back() + 1e-9, xs.front() - 1e-9};
+  for (const double x : xs) {
+    probes.push_back(x);
+    probes.push_back(std::nextafter(x, -1e9));
+    probes.push_back(std::nextafter(x, 1e9));
+  }
+  for (int k = 0; k < 400; ++k) {
+    probes.push_back(std::uniform_real_distribution<double>(xs.front() - 0.5, xs.back() + 0.5)(rng));
+  }
+  int compared = 0;
+  for (ForceKind kind : {ForceKind::Moment, ForceKind::Shear}) {
+    for (bool zeroOffLine : {false, true}) {
+      const InfluenceLine line(doc, false, kind, 0, 0, zeroOffLine);
+      for (const double x : probes) {
+        std::size_t cursor = 0;
+        const double first = line.AtAscending(x, cursor);
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(first), std::bit_cast<std::uint64_t>(line.At(x))) << "x " << x;
+        const double next = x + 0.8;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(line.AtAscending(next, cursor)),
+                  std::bit_cast<std::uint64_t>(line.At(next)))
+            << "x " << x << " then " << next;
+        compared += 2;
+      }
+    }
+  }
+  EXPECT_GT(compared, 2'000);
+}
+
 }  // namespace
 }  // namespace dravik::fennick
