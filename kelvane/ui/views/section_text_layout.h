@@ -359,8 +359,8 @@ class SectionTextLayout {
   bool LeaderClear(QPointF a, QPointF b, int pile, bool throughDeck = false) const;
 
   // A leader from `a` to `b` runs a blank clear of the outline of every
-  // pile but its own: one beside a pile reads as the pile's edge.
-  bool LeaderOffThePiles(QPointF a, QPointF b, int pile) const;
+  // pile: one beside a pile reads as the pile's edge.
+  bool LeaderOffThePiles(QPointF a, QPointF b) const;
 
   // A leader from `a` to the level `ownY` at `b` crosses no soil boundary,
   // nor the sea bed, away from its own level: it ends on the first line it

@@ -286,9 +286,8 @@ bool SectionTextLayout::LeaderClear(QPointF a, QPointF b, int pile, bool through
   return true;
 }
 
-bool SectionTextLayout::LeaderOffThePiles(QPointF a, QPointF b, int pile) const {
+bool SectionTextLayout::LeaderOffThePiles(QPointF a, QPointF b) const {
   for (int j = 1; j <= n_; ++j) {
-    if (j == pile) continue;
     const auto axis = AxisOf(j);
     if (!axis) continue;
     const auto& [c, d] = *axis;
@@ -384,7 +383,10 @@ void SectionTextLayout::Name(Label& label) {
                         std::clamp(p.anchor.y(), ink.top(), ink.bottom()));
       if (p.leader && !LeaderClear(p.anchor, end, p.pile, p.throughDeck)) continue;
       if (p.far && !LeaderMeetsItsLineFirst(end, p.anchor, p.anchor.y(), label.seaBed)) continue;
-      if (p.far && !LeaderOffThePiles(end, p.anchor, p.pile)) continue;
+      // A leader to a point of a line, not of a pile, keeps off the piles
+      // it passes; one to a pile's own point (a tip beside another pile's)
+      // starts where that point is.
+      if (p.far && p.pile == 0 && !LeaderOffThePiles(end, p.anchor)) continue;
       canvas_.SetForeColor(label.color);
       // Named only where the canvas has printed it: a level it leaves out
       // is still in want of a place, the last resort's included.
