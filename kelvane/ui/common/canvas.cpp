@@ -225,23 +225,25 @@ bool Canvas::TextInsideAt(double x, double y, const QString& text) const {
   return ink.isEmpty() || DrawingArea().contains(ink);
 }
 
-void Canvas::Print(const QString& text) {
+bool Canvas::Print(const QString& text) {
   QFont font = CurrentFont();
   QPointF at = ToTwips(currentX_, currentY_);
   const QRectF ink = InkAt(at, text);
   // A text with no room beside its anchor is left out rather than drawn
   // where it would be read as another item's.
-  if (const std::optional<QPointF> move = texts_.Place(HeldClear(ink), text, HeldArea(), textsOnTheirLine_))
+  const std::optional<QPointF> move = texts_.Place(HeldClear(ink), text, HeldArea(), textsOnTheirLine_);
+  if (move)
     for (CanvasDevice* d : devices_) d->Text(at + *move, text, font, fore_);
   // The next line lies below on the screen, whichever way y runs.
   currentX_ = left_;
   if (areaHeight_ != 0.0) currentY_ += TextHeightTwips(font) * height_ / areaHeight_;
+  return move.has_value();
 }
 
-void Canvas::PrintAt(double x, double y, const QString& text) {
+bool Canvas::PrintAt(double x, double y, const QString& text) {
   currentX_ = x;
   currentY_ = y;
-  Print(text);
+  return Print(text);
 }
 
 void Canvas::PrintNote(double x, double y, const QString& text, const QColor& back) {

@@ -135,10 +135,11 @@ class Canvas {
   // The text with its top-left corner at the current point; the current
   // point moves to the start of the next line. A text that would cover one
   // still visible on the picture is moved clear of it, or left out where
-  // there is no room near its place (TextPlacement).
-  void Print(const QString& text);
+  // there is no room near its place (TextPlacement). True when it is
+  // printed.
+  bool Print(const QString& text);
   // Print at (x, y).
-  void PrintAt(double x, double y, const QString& text);
+  bool PrintAt(double x, double y, const QString& text);
   // A note at (x, y) on a box of colour `back` (the picture's background)
   // that hides the lines drawn under it: printed where asked, never moved
   // or left out as a label is; texts printed later keep off it. The caller

@@ -358,6 +358,10 @@ class SectionTextLayout {
   // other pile than its own.
   bool LeaderClear(QPointF a, QPointF b, int pile, bool throughDeck = false) const;
 
+  // A leader from `a` to `b` runs a blank clear of the outline of every
+  // pile: one beside a pile reads as the pile's edge.
+  bool LeaderOffThePiles(QPointF a, QPointF b) const;
+
   // A leader from `a` to the level `ownY` at `b` crosses no soil boundary,
   // nor the sea bed, away from its own level: it ends on the first line it
   // meets, which is its own.

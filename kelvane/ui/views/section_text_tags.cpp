@@ -253,10 +253,15 @@ void SectionTextLayout::FarPlaces(Label& label) const {
         // the pile stands over the point.
         for (double top : {y - height_ - 1.0 - d, y + 1.0 + d})
           for (int k = -kFarAside; k <= kFarAside; ++k) {
+            // Through the deck only to a text over it: one under it is
+            // the place already tried with the deck kept, and the
+            // nearest of those would take the whole search.
+            if (throughDeck && top + height_ > deckBounds_.top()) continue;
             const double aside = k * half_;
             far.push_back({d * d + aside * aside, x - width / 2.0 + aside, top, i, throughDeck});
           }
         // Beside it, higher or lower.
+        if (throughDeck) continue;
         for (double left : {x + offset_, x - offset_ - width})
           for (double top : {y - half_ - d, y - half_ + d})
             far.push_back({d * d + offset_ * offset_, left, top, i, throughDeck});

@@ -286,6 +286,18 @@ bool SectionTextLayout::LeaderClear(QPointF a, QPointF b, int pile, bool through
   return true;
 }
 
+bool SectionTextLayout::LeaderOffThePiles(QPointF a, QPointF b) const {
+  for (int j = 1; j <= n_; ++j) {
+    const auto axis = AxisOf(j);
+    if (!axis) continue;
+    const auto& [c, d] = *axis;
+    const double apart = std::min({PointToSegment(a, c, d), PointToSegment(b, c, d), PointToSegment(c, a, b),
+                                   PointToSegment(d, a, b)});
+    if (apart < OutlineHalf(j) + kApart) return false;
+  }
+  return true;
+}
+
 bool SectionTextLayout::LeaderMeetsItsLineFirst(QPointF a, QPointF b, double ownY, bool seaBed) const {
   auto meets = [&](QPointF c, QPointF d, bool itsOwn) {
     double x = 0.0, y = 0.0;
@@ -371,8 +383,14 @@ void SectionTextLayout::Name(Label& label) {
                         std::clamp(p.anchor.y(), ink.top(), ink.bottom()));
       if (p.leader && !LeaderClear(p.anchor, end, p.pile, p.throughDeck)) continue;
       if (p.far && !LeaderMeetsItsLineFirst(end, p.anchor, p.anchor.y(), label.seaBed)) continue;
+      // A leader to a point of a line, not of a pile, keeps off the piles
+      // it passes; one to a pile's own point (a tip beside another pile's)
+      // starts where that point is.
+      if (p.far && p.pile == 0 && !LeaderOffThePiles(end, p.anchor)) continue;
       canvas_.SetForeColor(label.color);
-      canvas_.PrintAt(p.at.x(), p.at.y(), label.text);
+      // Named only where the canvas has printed it: a level it leaves out
+      // is still in want of a place, the last resort's included.
+      if (!canvas_.PrintAt(p.at.x(), p.at.y(), label.text)) continue;
       placed_.push_back(ink);
       printed_.emplace_back(label.text, ink);
       if (level) {

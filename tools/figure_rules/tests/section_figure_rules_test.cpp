@@ -85,8 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Twenty layers 1.2 m apart, a boundary every 3 to 8 pixels, under
         // piles 20 to 45 pixels apart, narrower than a level's text with
         // its clearance: fitted and zoomed once only the sea bed (fitted)
-        // and the levels at the outer piles find room.
-        SamplePier{"Generated20", [] { return LargePier(20, kMaxVehicles); }, 314, 32},
+        // and the levels at the outer piles find room; zoomed once the sea
+        // bed is tied through the deck to a text over it.
+        SamplePier{"Generated20", [] { return LargePier(20, kMaxVehicles); }, 310, 32},
         // Every pile with its own twenty layer tops, their boundaries
         // fanning across every place beside the piles.
         SamplePier{"SharedLargest", SharedLargestPier, 3456, 330}),
@@ -288,15 +289,16 @@ TEST(SectionFigureCases, Pier340ZoomedTwiceNamesTheSeaBedAndTheLayerWithNoPileIn
 // Fitted, piles 20 pixels apart leave no room beside the sea bed: its text
 // stands over the water beyond the deck, tied to the sea bed by a leader.
 // Zoomed once, piles 45 pixels apart still hold no text of 41 pixels with
-// its clearance, and a boundary runs every 3 pixels under the sea bed: it
-// is left out, and the note says so.
-TEST(SectionFigureCases, Generated20NamesItsSeaBedFittedAndSaysZoomedOnceThatItLeftItOut) {
+// its clearance, and a boundary runs every 3 pixels under the sea bed: its
+// text stands over the deck, tied to the sea bed between two piles by a
+// leader through the deck.
+TEST(SectionFigureCases, Generated20NamesItsSeaBedFittedAndZoomedOnce) {
   const Shown fitted(LargePier(20, kMaxVehicles), true, 0);
   ASSERT_EQ(fitted.data.pier.DesignDepthFront, -10.0);
   EXPECT_TRUE(NamedAtItsLine(fitted, "-10.000", -10.0));
   fitted.Figshot("section_rules_generated20_across_fitted");
   const Shown zoomed(LargePier(20, kMaxVehicles), true, 1);
-  EXPECT_TRUE(zoomed.Texts("-10.000").empty() ? zoomed.NoteShown() : NamedAtItsLine(zoomed, "-10.000", -10.0));
+  EXPECT_TRUE(NamedAtItsLine(zoomed, "-10.000", -10.0));
   zoomed.Figshot("section_rules_generated20_across_zoomed_once");
 }
 

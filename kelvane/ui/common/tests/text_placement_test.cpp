@@ -250,6 +250,26 @@ TEST(TextPlacement, ALabelBesideATakenPictureMovesInsideOnlyIntoAGapThatHoldsIt)
   }
 }
 
+// PrintAt says whether the text was drawn: a caller that counts a level as
+// named must not count one the canvas left out for want of room.
+TEST(TextPlacement, PrintAtSaysWhetherTheTextWasDrawn) {
+  RecordingCanvas c(6000, 3000);
+  c.Cls();
+  c.KeepTextsOnTheirLine(true);
+  // A band across the whole picture: a text on its line there has nowhere
+  // to move along it.
+  c.KeepTextsOffLine(0, 1500, 6000, 1500, 400);
+  EXPECT_TRUE(c.PrintAt(1000, 500, "-8.000"));
+  EXPECT_FALSE(c.PrintAt(1000, 1450, "-10.000"));
+  // On the first, moved along its line clear of it: drawn.
+  EXPECT_TRUE(c.PrintAt(1100, 520, "-8.100"));
+  const auto texts = c.Of(DrawRecord::Kind::Text);
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0].text, "-8.000");
+  EXPECT_EQ(texts[1].text, "-8.100");
+  EXPECT_DOUBLE_EQ(texts[1].a.y(), 520);
+}
+
 // A level's elevation kept on its line moves only along it: onto another
 // label, it goes right of that one, though the place below is nearer, and
 // where its line is full within reach it is not drawn.
