@@ -294,9 +294,13 @@ void PageSet::ConnectPages() {
       if (externalForces_) externalForces_->FillPileHeadSectionList();
     };
     // Page 1 rebuilt its study-position lists: page 6's pile-row list from
-    // the row counts entered and the row tables, its first entry shown.
+    // the row counts entered and the row tables, its first entry shown. The
+    // tables are named after the beam lines they list, which stand on the
+    // rows of the other direction: a section across the face line takes its
+    // row from the perpendicular beam lines' table (rows counted along the
+    // face line), a section along it from the parallel one.
     page1->hooks.StudyListsRefilled = [this, page1] {
-      if (section_) section_->RefillRowList(page1->Layout().PlanRowCounts, page1->StudyRows.Par, page1->StudyRows.Perp);
+      if (section_) section_->RefillRowList(page1->Layout().PlanRowCounts, page1->StudyRows.Perp, page1->StudyRows.Par);
     };
     // Page 1's design choices: page 2's slab self-weight frame, then page 5.
     if (superstructure_ || externalForces_)

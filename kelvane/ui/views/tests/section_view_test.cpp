@@ -358,5 +358,42 @@ TEST_F(SectionPageInWindow, TheFitButtonShowsTheOpeningPictureAfterOpen) {
   for (std::size_t i = 0; i < opening.size(); ++i) EXPECT_EQ(reopened[i].a, opening[i].a) << opening[i].ToString();
 }
 
+
+// In the main window, every entry of the row list shows the section of its
+// own row: across the face line the template's three rows along it (entries
+// "法線平行方向　杭 n 列目", two piles each), along it its two rows across
+// (three piles each), stepped with ">" and ">>".
+TEST_F(SectionPageInWindow, EachEntryOfTheRowListShowsItsOwnRow) {
+  window = std::make_unique<MainWindow>(Options());
+  pages = new PageSet(*window, {.conditions = true, .sectionView = true});
+  ASSERT_TRUE(window->Load());
+  SectionView* view = pages->CrossSection();
+  ASSERT_TRUE(view);
+  window->SetPageButtonEnabled(6, true);
+  window->PageSelector(6);
+  struct Direction {
+    int option;
+    int rows;
+    std::size_t piles;
+    const char* label;
+  };
+  for (const Direction& d : {Direction{0, 3, 2, "法線平行方向　杭"}, Direction{1, 2, 3, "法線直角方向　杭"}}) {
+    view->Op_gm61[static_cast<std::size_t>(d.option)]->click();
+    ASSERT_EQ(view->Cmb_gm60->count(), d.rows);
+    for (int row = 1; row <= d.rows; ++row) {
+      SCOPED_TRACE(std::string(d.label) + " " + std::to_string(row));
+      if (row > 1) view->Bt_gm61[2]->click();
+      EXPECT_EQ(view->Cmb_gm60->currentText(), U(d.label) + QString("%1").arg(row, 8) + U("  列目"));
+      EXPECT_EQ(view->Geometry().SectionPileRow, row);
+      EXPECT_EQ(view->Geometry().PileTipPoint.size(), d.piles);
+      EXPECT_EQ(view->Geometry().perpendicular, d.option == 0);
+    }
+    view->Bt_gm61[0]->click();
+    EXPECT_EQ(view->Geometry().SectionPileRow, 1);
+    view->Bt_gm61[3]->click();
+    EXPECT_EQ(view->Geometry().SectionPileRow, d.rows);
+  }
+}
+
 }  // namespace
 }  // namespace dravik::kelvane::ui
