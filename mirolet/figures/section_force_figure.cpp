@@ -211,6 +211,9 @@ Status ReportGenerator::WriteSectionForceFigure(int n) {
     // touches none of them.
     const int across = T / 10, along = T / 20;
     auto clear = [&](int left, int foot) {
+      // The frame's top line (300) is a line too: the last label of a
+      // beam whose length is near a multiple of 10 m would reach over it.
+      if (foot - length + along <= 300) return false;
       for (const CurveCommand& c : curves)
         if (c.comment.empty() &&
             Crosses(c.a, c.b, left + across, foot - length + along, left + T - across, foot - along))

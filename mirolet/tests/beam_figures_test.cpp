@@ -237,6 +237,22 @@ TEST_F(SectionForceFigureTest, ALengthLabelCrossedAboveOnBothSidesEndsAtItsPosit
   EXPECT_TRUE(HasText(lines, "K 2287  574   70   70   90 2", "20"));
 }
 
+// The last label of a beam just short of a multiple of 10 m stands at the
+// top of the diagram: beam 89.5 m, FigYMax 90, 90 m at 5050 - 4700 = 350.
+// Read upwards from there its glyphs (70 long) would reach 280, over the
+// frame's top line at 300; it ends at its position instead, foot 420. The
+// moment 0 runs along the zero line and the shear 1 stands at x = 3560:
+// no curve comes near either side, so 80 m (5050 - 4177 = 873) stands
+// upwards from its position on the right.
+TEST_F(SectionForceFigureTest, TheLastLengthLabelEndsAtItsPositionBelowTheFramesTop) {
+  Add(0, {0, 89.5}, {1, 1}, {0, 0});
+  ASSERT_TRUE(report.WriteSectionForceFigure(0));
+  const auto lines = File("ZM_JB0.PZK");
+  EXPECT_TRUE(HasText(lines, "K 2287  873   70   70   90 2", "80"));
+  EXPECT_TRUE(HasText(lines, "K 2287  420   70   70   90 2", "90"));
+  EXPECT_FALSE(HasText(lines, "K 2287  350   70   70   90 2", "90"));
+}
+
 TEST_F(SectionForceFigureTest, EmptyCaseGivesTheFrameAndTheLabelZero) {
   ASSERT_TRUE(report.WriteSectionForceFigure(10));
   EXPECT_EQ(report.FigureFileName(), "ZM_JB10.PZK");
