@@ -199,7 +199,7 @@ Status ReportGenerator::WriteSectionForceFigure(int n) {
   // quarter of their height off it, not across it, starting at their
   // position on its right, else on its left, else ending there on the
   // right or the left: the first of these places no curve runs through (the
-  // first where every one is crossed).
+  // one the fewest lines cross where every one is crossed).
   const int T = FigTextSize;
   for (int v = 0; v <= FigYMax; v += 10) {
     const std::string t = Format("%1.0f", static_cast<double>(v));
@@ -210,21 +210,29 @@ Status ReportGenerator::WriteSectionForceFigure(int n) {
     // along its edge (a join of two members' curves at the label's foot)
     // touches none of them.
     const int across = T / 10, along = T / 20;
-    auto clear = [&](int left, int foot) {
+    // The lines through a place: the curves' segments, and the frame's top
+    // line (300), which the last label of a beam whose length is near a
+    // multiple of 10 m would reach over.
+    auto crossings = [&](int left, int foot) {
+      int n = foot - length + along <= 300 ? 1 : 0;
       for (const CurveCommand& c : curves)
         if (c.comment.empty() &&
             Crosses(c.a, c.b, left + across, foot - length + along, left + T - across, foot - along))
-          return false;
-      return true;
+          ++n;
+      return n;
     };
     const int right = 2200 + T / 4, left = 2200 - T / 4 - T;
     const int places[4][2] = {{right, at}, {left, at}, {right, at + length}, {left, at + length}};
     const int* place = places[0];
-    for (const int* p : places)
-      if (clear(p[0], p[1])) {
+    int fewest = -1;
+    for (const int* p : places) {
+      const int n = crossings(p[0], p[1]);
+      if (fewest < 0 || n < fewest) {
         place = p;
-        break;
+        fewest = n;
       }
+      if (n == 0) break;
+    }
     f.Text(place[0] + T, place[1], T, T, 90, 2, t);
   }
   for (const CurveCommand& c : curves) {

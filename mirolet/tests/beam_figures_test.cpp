@@ -237,6 +237,41 @@ TEST_F(SectionForceFigureTest, ALengthLabelCrossedAboveOnBothSidesEndsAtItsPosit
   EXPECT_TRUE(HasText(lines, "K 2287  574   70   70   90 2", "20"));
 }
 
+// The last label of a beam just short of a multiple of 10 m stands at the
+// top of the diagram: beam 89.5 m, FigYMax 90, 90 m at 5050 - 4700 = 350.
+// Read upwards from there its glyphs (70 long) would reach 280, over the
+// frame's top line at 300; it ends at its position instead, foot 420. The
+// moment 0 runs along the zero line and the shear 1 stands at x = 3560:
+// no curve comes near either side, so 80 m (5050 - 4177 = 873) stands
+// upwards from its position on the right.
+TEST_F(SectionForceFigureTest, TheLastLengthLabelEndsAtItsPositionBelowTheFramesTop) {
+  Add(0, {0, 89.5}, {1, 1}, {0, 0});
+  ASSERT_TRUE(report.WriteSectionForceFigure(0));
+  const auto lines = File("ZM_JB0.PZK");
+  EXPECT_TRUE(HasText(lines, "K 2287  873   70   70   90 2", "80"));
+  EXPECT_TRUE(HasText(lines, "K 2287  420   70   70   90 2", "90"));
+  EXPECT_FALSE(HasText(lines, "K 2287  350   70   70   90 2", "90"));
+}
+
+// Where a curve runs through every place of a length label, it takes the
+// place the fewest lines cross. Beam 20 m, FigYMax 21, 10 m at 5050 -
+// trunc(10 x 4700 / 21) = 2812. Both kinds are constant, 0.01: each axis
+// runs -0.3 to 0.3 (step 0.1, 3 divisions), 5666.7 per unit. The moment
+// +0.01 stands at x = 500 + trunc(0.31 x 5666.7) = 2256, in the right
+// places (their glyphs 2224 to 2280), a solid line of 0.05 m
+// (11 unit) steps: six or more through either. The shear -0.01 at x = 2143
+// runs through the left places (2120 to 2176) in 10 unit dashes with every
+// second left out, drawn from 2890 to 2880, 2870 to 2860 and so on: four
+// of them cross the place above the position (2745 to 2809), three the
+// place below it (2815 to 2879). The label ends at its position on the
+// left, foot 2882.
+TEST_F(SectionForceFigureTest, ALengthLabelCrossedEverywhereTakesThePlaceFewestLinesCross) {
+  Add(0, {0, 10, 20}, {-0.01, -0.01, -0.01}, {0.01, 0.01, 0.01});
+  ASSERT_TRUE(report.WriteSectionForceFigure(0));
+  const auto lines = File("ZM_JB0.PZK");
+  EXPECT_TRUE(HasText(lines, "K 2183 2882   70   70   90 2", "10"));
+}
+
 TEST_F(SectionForceFigureTest, EmptyCaseGivesTheFrameAndTheLabelZero) {
   ASSERT_TRUE(report.WriteSectionForceFigure(10));
   EXPECT_EQ(report.FigureFileName(), "ZM_JB10.PZK");
