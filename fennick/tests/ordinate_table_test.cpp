@@ -268,5 +268,62 @@ TEST(InfluenceLineAscending, TheFirstAxleOnALineOfManyPointsGetsTheOrdinateOfIts
   EXPECT_GT(compared, 2'000);
 }
 
+TEST(InfluenceLineAscending, TheFirstAxleFindsTheSegmentTheWalkInListOrderFinds) {
+  // Lines of 17 to 60 points, some with equal consecutive positions (a
+  // segment of no length) and some with a jump, probed at every point, a
+  // double either side of it, half-way between points, both line ends and
+  // beyond: the first axle (cursor 0) gets the ordinate of the first
+  // segment in list order whose ends hold its position, walked here one by
+  // one, or the ordinate off the line where none does.
+  std::mt19937_64 rng(121);
+  int compared = 0;
+  for (int trial = 0; trial < 300; ++trial) {
+    const int n = std::uniform_int_distribution<int>(17, 60)(rng);
+    std::vector<double> xs = {0.0};
+    for (int p = 1; p < n; ++p) {
+      const int step = std::uniform_int_distribution<int>(0, 9)(rng) < 2 && p > 1 && p + 1 < n
+                           ? 0
+                           : std::uniform_int_distribution<int>(1, 30)(rng);
+      xs.push_back(static_cast<double>(static_cast<int>(std::lround(xs.back() * 1000.0)) + step) / 1000.0);
+    }
+    CEffectDoc doc = testing::MakeDoc(xs, 1);
+    std::vector<double> values;
+    for (int p = 0; p < n; ++p) values.push_back(std::uniform_int_distribution<int>(-1000, 1000)(rng) / 1000.0);
+    testing::SetMoment(doc, 0, values);
+    testing::SetShear(doc, 0, values);
+    const int jumpAt = std::uniform_int_distribution<int>(0, n - 1)(rng);
+    if (trial % 2 == 0) testing::SetJump(doc, 0, jumpAt, values[static_cast<std::size_t>(jumpAt)] + 0.25);
+    std::vector<double> probes = {-1.0, -0.0, xs.back() + 1.0, std::nextafter(xs.back(), 1e9)};
+    for (std::size_t p = 0; p < xs.size(); ++p) {
+      probes.push_back(xs[p]);
+      probes.push_back(std::nextafter(xs[p], -1e9));
+      probes.push_back(std::nextafter(xs[p], 1e9));
+      if (p + 1 < xs.size()) probes.push_back((xs[p] + xs[p + 1]) / 2.0);
+    }
+    for (ForceKind kind : {ForceKind::Moment, ForceKind::Shear}) {
+      for (int sign : {0, 1}) {
+        for (bool zeroOffLine : {false, true}) {
+          const InfluenceLine line(doc, false, kind, 0, sign, zeroOffLine);
+          for (const double x : probes) {
+            int walked = -1;
+            for (std::size_t j = 0; j + 1 < xs.size(); ++j) {
+              if (xs[j] <= x && x <= xs[j + 1]) {
+                walked = static_cast<int>(j);
+                break;
+              }
+            }
+            std::size_t cursor = 0;
+            const double got = line.AtAscending(x, cursor);
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(got), std::bit_cast<std::uint64_t>(line.OnSegmentOrOff(walked, x)))
+                << "trial " << trial << " x " << x << " segment " << walked;
+            ++compared;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(compared, 50'000);
+}
+
 }  // namespace
 }  // namespace dravik::fennick
