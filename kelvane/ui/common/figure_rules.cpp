@@ -64,6 +64,19 @@ double YAt(FigurePoint a, FigurePoint b, double x) {
   return a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
 }
 
+// A level's text as the number it prints ("+3.500", "-18.250"); NaN for
+// one that reads no number.
+double LevelValue(const std::string& text) {
+  std::size_t first = text.find_first_not_of(' ');
+  if (first != std::string::npos && text[first] == '+') ++first;
+  const std::size_t last = text.find_last_not_of(' ');
+  if (first == std::string::npos || last == std::string::npos || last < first) return std::nan("");
+  double v = 0.0;
+  const auto [end, error] = std::from_chars(text.data() + first, text.data() + last + 1, v);
+  if (error != std::errc() || end != text.data() + last + 1) return std::nan("");
+  return v;
+}
+
 FigurePoint Centre(const FigureBox& box) { return {(box.left + box.right) / 2.0, (box.top + box.bottom) / 2.0}; }
 
 class Checker {
@@ -184,12 +197,19 @@ class Checker {
         namedInView_.insert(value);
       }
     }
-    // Of two texts one over the other, the higher names the higher line.
+    // Of two texts one over the other, the higher names the higher level:
+    // told by the values, whatever the pixel rows of their lines (two
+    // levels on one row still read top to bottom in the order of their
+    // values); by the rows only where a text reads no number.
     for (std::size_t i = 0; ordering_ && i < naming.size(); ++i) {
       for (std::size_t j = 0; j < naming.size(); ++j) {
         const Naming& up = naming[i];
         const Naming& down = naming[j];
-        if (up.value == down.value || up.lineY >= down.lineY - px_ / 2.0) continue;
+        if (up.value == down.value) continue;
+        const double upValue = LevelValue(up.value), downValue = LevelValue(down.value);
+        const bool higher = !std::isnan(upValue) && !std::isnan(downValue) ? upValue > downValue
+                                                                            : up.lineY < down.lineY - px_ / 2.0;
+        if (!higher) continue;
         const FigureBox& a = r_.texts[up.text].ink;
         const FigureBox& b = r_.texts[down.text].ink;
         if (std::min(a.right, b.right) - std::max(a.left, b.left) <= px_) continue;

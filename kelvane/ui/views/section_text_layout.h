@@ -391,10 +391,13 @@ class SectionTextLayout {
   bool AcrossTheDeck(const QRectF& box) const;
   // The levels and values in view that no text names or shows.
   int LeftOut() const;
-  // A level's text at `ink` for the level `own` stands in the order of the
-  // levels' texts printed so far: over those of lower levels it spans, and
-  // under those of higher ones.
-  bool InOrder(const QRectF& ink, double own) const;
+  // A level's text at `ink` for the level `own` (its height in the
+  // picture) of the value `value` stands in the order of the levels' texts
+  // printed so far: over those of lower levels it spans, and under those of
+  // higher ones. Levels are told apart by their values, whatever their
+  // heights: two a pixel apart or less still read top to bottom in the
+  // order of their values.
+  bool InOrder(const QRectF& ink, double own, double value) const;
 
   // The deck top on its mark at the left edge, or under it where a zoom
   // has put the mark at the picture's top.
@@ -471,7 +474,12 @@ class SectionTextLayout {
   // trimmed, and the glyphs of each with its level's height.
   std::vector<std::pair<QString, QRectF>> printed_;
   QSet<QString> named_;
-  std::vector<std::pair<QRectF, double>> placedLevels_;
+  struct PlacedLevel {
+    QRectF ink;
+    double y;      // its level's height where it is read
+    double value;  // its level, as it prints (NaN where it reads no number)
+  };
+  std::vector<PlacedLevel> placedLevels_;
   // The placed levels by the columns of the picture their texts span.
   std::vector<std::vector<std::size_t>> levelColumns_;
   std::vector<FigureTag> valueTags_;

@@ -336,6 +336,9 @@ void SectionTextLayout::Name(Label& label) {
   label.width = canvas_.TextWidth(label.text);
   label.leading = label.width - Ink(QPointF(), label.text).width();
   const bool level = !std::isnan(label.own);
+  bool isNumber = false;
+  const double read = label.text.trimmed().toDouble(&isNumber);
+  const double value = isNumber ? read : std::numeric_limits<double>::quiet_NaN();
   const double blank = canvas_.TextWidth(QStringLiteral(" "));
   // What a place's lines decide, worked out once for both passes that
   // try it: 0 not yet, 1 the place stands, -1 it does not.
@@ -363,7 +366,7 @@ void SectionTextLayout::Name(Label& label) {
         const double x = std::clamp(box.center().x(), std::min(a.x(), b.x()), std::max(a.x(), b.x()));
         orderY = LineYAt(a, b, x);
       }
-      if (level && !InOrder(box.adjusted(label.leading, 0.0, 0.0, 0.0), orderY)) continue;
+      if (level && !InOrder(box.adjusted(label.leading, 0.0, 0.0, 0.0), orderY, value)) continue;
       if (level && !OwnHeight(box, label.own, label.priority, p.pile, p.ownFrom, label.seaBed)) continue;
       if (label.tip) {
         // Two tips' levels a blank apart at least, so that they never
@@ -397,7 +400,7 @@ void SectionTextLayout::Name(Label& label) {
         named_.insert(label.text.trimmed());
         for (int c = Column(ink.left()); c <= Column(ink.right()); ++c)
           levelColumns_[static_cast<std::size_t>(c)].push_back(placedLevels_.size());
-        placedLevels_.emplace_back(ink, orderY);
+        placedLevels_.push_back({ink, orderY, value});
       }
       if (label.tip) tipBoxes_.push_back(box);
       if (p.leader) {
@@ -418,16 +421,27 @@ bool SectionTextLayout::AcrossTheDeck(const QRectF& box) const {
                      [&](const auto& line) { return Through(line.first, line.second, box); });
 }
 
-bool SectionTextLayout::InOrder(const QRectF& ink, double own) const {
+bool SectionTextLayout::InOrder(const QRectF& ink, double own, double value) const {
   const double middle = ink.center().y();
   // Only the texts over the same columns of the picture can stand one
   // over the other; each is filed under every column it spans.
   for (int c = Column(ink.left()); c <= Column(ink.right()); ++c)
     for (std::size_t index : levelColumns_[static_cast<std::size_t>(c)]) {
-      const auto& [other, level] = placedLevels_[index];
-      if (std::min(ink.right(), other.right()) - std::max(ink.left(), other.left()) <= 1.0) continue;
-      if (own < level - 0.5 && middle > other.center().y()) return false;
-      if (own > level + 0.5 && middle < other.center().y()) return false;
+      const PlacedLevel& other = placedLevels_[index];
+      if (std::min(ink.right(), other.ink.right()) - std::max(ink.left(), other.ink.left()) <= 1.0) continue;
+      // Higher up or lower down by value; by the height in the picture
+      // only where a text reads no number. Two levels on one pixel row
+      // are thus still ordered, as the engineer reads them.
+      bool higher = false, lower = false;
+      if (!std::isnan(value) && !std::isnan(other.value)) {
+        higher = value > other.value;
+        lower = value < other.value;
+      } else {
+        higher = own < other.y - 0.5;
+        lower = own > other.y + 0.5;
+      }
+      if (higher && middle > other.ink.center().y()) return false;
+      if (lower && middle < other.ink.center().y()) return false;
     }
   return true;
 }

@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         SamplePier{"Generated20", [] { return LargePier(20, kMaxVehicles); }, 310, 32},
         // Every pile with its own twenty layer tops, their boundaries
         // fanning across every place beside the piles.
-        SamplePier{"SharedLargest", SharedLargestPier, 3456, 330}),
+        SamplePier{"SharedLargest", SharedLargestPier, 3453, 331}),
     [](const ::testing::TestParamInfo<SamplePier>& info) { return std::string(info.param.name); });
 
 // ---- A level left out of a whole view, for the engineer to zoom in on ----
@@ -157,14 +157,15 @@ struct Shown {
   ViewWindow w;
   RecordingCanvas canvas{473 * kPx, 385 * kPx};
 
-  // Row 1 of a direction, fitted, then zoomed in by the bands of the walk.
-  Shown(kelvane::InputData pier, bool perpendicular, int zooms) : data(std::move(pier)) {
+  // Row `entry` (0 the first, -1 the last) of a direction, fitted, then
+  // zoomed in by the bands of the walk.
+  Shown(kelvane::InputData pier, bool perpendicular, int zooms, int entry = 0) : data(std::move(pier)) {
     const std::array<std::int16_t, 2> counts{data.pier.PileRowsPar, data.pier.PileRowsPerp};
     kelvane::FillStudyPositionLists(data, counts, rows);
     SectionChoice c;
     c.perpendicular = perpendicular;
-    c.entry = 0;
     c.entryCount = perpendicular ? counts[0] : counts[1];
+    c.entry = entry < 0 ? c.entryCount - 1 : entry;
     c.parRows = &rows.Perp;
     c.perpRows = &rows.Par;
     EXPECT_TRUE(DrawSectionView({&data, 0.0, 0}, c, g, w, 473, 385));
@@ -237,6 +238,51 @@ void ExpectInOrder(const Shown& s, const std::string& higher, double higherAt, c
       EXPECT_LT(a.top + a.bottom, b.top + b.bottom) << higher << " stands under " << lower;
     }
 }
+
+// Two levels whose lines fall on one pixel row: the row cannot tell which
+// is higher, the values can. Wherever their texts stand one over the other,
+// the higher level's stands over the lower's.
+struct OneRowCase {
+  const char* name;
+  std::function<std::optional<kelvane::InputData>()> pier;
+  bool perpendicular;
+  int zooms, entry;
+  double higher, lower;  // the two levels, m
+};
+
+class LevelsOnOneRow : public ::testing::TestWithParam<OneRowCase> {};
+
+TEST_P(LevelsOnOneRow, StandInTheOrderOfTheirValues) {
+  const OneRowCase& c = GetParam();
+  std::optional<kelvane::InputData> pier = c.pier();
+  if (!pier) GTEST_SKIP() << "the largest pier is not beside the repository";
+  const Shown s(std::move(*pier), c.perpendicular, c.zooms, c.entry);
+  ASSERT_EQ(s.LineY(c.higher), s.LineY(c.lower)) << "the case is two levels on one row";
+  char higher[16], lower[16];
+  std::snprintf(higher, sizeof higher, "%.3f", c.higher);
+  std::snprintf(lower, sizeof lower, "%.3f", c.lower);
+  // Both are still named, now in order.
+  EXPECT_TRUE(NamedAtItsLine(s, higher, c.higher));
+  EXPECT_TRUE(NamedAtItsLine(s, lower, c.lower));
+  for (const FigureBox& a : s.Texts(higher))
+    for (const FigureBox& b : s.Texts(lower)) {
+      if (std::min(a.right, b.right) - std::max(a.left, b.left) <= 1.0) continue;
+      EXPECT_LT(a.top + a.bottom, b.top + b.bottom)
+          << higher << " at (" << a.left << ", " << a.top << ") stands under " << lower << " at (" << b.left << ", "
+          << b.top << ")";
+    }
+  s.Figshot((std::string("section_rules_one_row_") + c.name).c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LevelsOnOneRow,
+    ::testing::Values(
+        // Along the face line, the last row, zoomed once on the middle band.
+        OneRowCase{"LargestAlongLastRowZoomedOnce", SharedLargestPierIfThere, false, 1, -1, -3.660, -3.720},
+        // Across, the first row, fitted.
+        OneRowCase{"Pier109AcrossFitted", [] { return std::optional(PopulationPier(109)); }, true, 0, 0, -18.168,
+                   -18.250}),
+    [](const ::testing::TestParamInfo<OneRowCase>& info) { return std::string(info.param.name); });
 
 TEST(SectionFigureCases, Pier10NamesItsTipOverTheLayerJustBelow) {
   for (bool perpendicular : {true, false}) {

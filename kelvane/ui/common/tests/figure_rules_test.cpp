@@ -133,6 +133,28 @@ TEST(FigureRules, TextsStandInTheOrderOfTheirLines) {
   }
 }
 
+TEST(FigureRules, TextsOfLevelsOnOneRowStandInTheOrderOfTheirValues) {
+  // Two levels whose lines fall on one pixel row (y 40, or a third of a
+  // pixel apart either way): their rows cannot tell which is higher, their
+  // values can. Texts one over the other, the upper with its foot 1.5
+  // pixels over the lines (top 26.5), the lower 2 pixels under (top 42):
+  // -3.660 is the higher level, so its text must be the upper one.
+  struct Case {
+    double yHigh, yLow;  // the rows of -3.660's line and of -3.720's
+    bool higherOnTop;
+  };
+  for (const Case& c : {Case{40, 40, true}, Case{40, 40, false}, Case{40.3, 40, true}, Case{40.3, 40, false},
+                        Case{40, 40.3, true}, Case{40, 40.3, false}}) {
+    FigureRecords r = Picture();
+    Level(r, "-3.660", 10, c.yHigh, 60, c.yHigh);
+    Level(r, "-3.720", 10, c.yLow, 60, c.yLow);
+    Text(r, "-3.660", 20, c.higherOnTop ? 26.5 : 42);
+    Text(r, "-3.720", 22, c.higherOnTop ? 42 : 26.5);
+    EXPECT_EQ(Rules(r), c.higherOnTop ? Rules_{} : Rules_{FigureRule::LevelsOutOfOrder})
+        << c.yHigh << " " << c.yLow << " " << c.higherOnTop;
+  }
+}
+
 TEST(FigureRules, TextsSideBySideHaveNoOrder) {
   FigureRecords r = Picture();
   Level(r, "-28.250", 20, 40, 20, 40);
