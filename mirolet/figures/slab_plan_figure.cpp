@@ -33,6 +33,42 @@ struct PlanMap {
 
 int TextLength(const std::string& text) { return static_cast<int>(text.size()); }
 
+// A middle span's value moved out of its span, measured along its chain from
+// the chain's start: where its glyphs begin when centred on the span, and
+// their length.
+struct MovedValue {
+  int from, length;
+};
+
+// Where each moved value stands: in the first row, between the extension
+// lines' ends and the overall dimension line, or in the second, beyond the
+// overall value; and how far along the chain it was pushed from its centred
+// place. Neighbouring narrow spans' values would print over each other in one
+// row: each takes the row where it moves least, the first on a tie. In the
+// first row it stays within the chain, clear of the overall extension lines
+// at its ends; the second row has no lines. Values only move on along the
+// chain, so they keep their spans' order in each row.
+struct PlacedValue {
+  int row, shift;
+};
+
+std::vector<PlacedValue> PlaceMovedValues(const std::vector<MovedValue>& values, int chainLength, int gap) {
+  std::vector<PlacedValue> placed;
+  bool used[2] = {false, false};
+  int end[2] = {0, 0};
+  for (const MovedValue& v : values) {
+    int from[2];
+    for (int row = 0; row < 2; ++row) from[row] = used[row] ? std::max(v.from, end[row] + gap) : v.from;
+    from[0] = std::max(from[0], gap);
+    const bool firstFits = from[0] + v.length <= chainLength - gap;
+    const int row = firstFits && from[0] - v.from <= from[1] - v.from ? 0 : 1;
+    used[row] = true;
+    end[row] = from[row] + v.length;
+    placed.push_back({row + 1, from[row] - v.from});
+  }
+  return placed;
+}
+
 }  // namespace
 
 Status ReportGenerator::WriteSlabPlanFigure() {
@@ -75,7 +111,7 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
   // it is set smaller to fit, down to half the text size; a value that
   // does not fit even so stands, in the text size, beyond the chain's end
   // for the overall, the first and the last span, past the extension lines'
-  // ends for any other.
+  // ends for any other, in one of two rows (PlaceMovedValues).
   const int gap = T / 4;
   auto sizeFor = [&](const std::string& text, int span) {
     const int length = TextLength(text);
@@ -105,6 +141,19 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
   line(550, yT, 560, yT + 40);
   line(550, yT, 540, yT + 40);
   line(750, yB, 750, yT);
+  // Turned by 90 degrees a value reads upwards from its foot, its glyphs
+  // left of x: the middle spans' moved values first, to share their rows.
+  std::vector<MovedValue> movedX;
+  for (std::size_t i = 2; i + 1 < A.size(); ++i) {
+    const double d = A[i] - A[i - 1];
+    const int from = map.Y(A[i - 1]), y2 = map.Y(A[i]);
+    const std::string text = Format("%.3f", d);
+    if (d == 0.0 || sizeFor(text, from - y2) > 0) continue;
+    const int length = TextLength(text) * T / 2;
+    movedX.push_back({yB - ((from + y2) / 2 + length / 2), length});
+  }
+  const std::vector<PlacedValue> placedX = PlaceMovedValues(movedX, yB - yT, gap);
+  std::size_t nextX = 0;
   int y1 = yB;
   for (std::size_t i = 1; i < A.size(); ++i) {
     const int from = y1;
@@ -115,8 +164,6 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
     line(750, y2, 740, y2 + 40);
     const double d = A[i] - A[i - 1];
     if (d != 0.0) {
-      // Turned by 90 degrees the value reads upwards from its foot, its
-      // glyphs left of x.
       const std::string text = Format("%.3f", d);
       const int length = TextLength(text) * T / 2;
       int size = sizeFor(text, from - y2);
@@ -128,8 +175,11 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
         } else if (i + 1 == A.size()) {
           foot = yT - gap;
         } else {
-          x = 700 - gap;
-          foot = (from + y2) / 2 + length / 2;
+          // The first row between the extension lines and the overall
+          // line, the second beyond the overall value.
+          const PlacedValue& p = placedX[nextX++];
+          x = p.row == 1 ? 700 - gap : 550 - t - T - gap;
+          foot = (from + y2) / 2 + length / 2 - p.shift;
         }
       }
       f.Text(x, foot, size, size, 90, 2, text);
@@ -156,6 +206,19 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
   line(xR, 5450, xR - 40, 5460);
   line(xR, 5450, xR - 40, 5440);
   line(xL, 5250, xR, 5250);
+  // Turned by 180 degrees a value's glyphs stand left of x and below its
+  // baseline.
+  std::vector<MovedValue> movedY;
+  for (std::size_t j = 2; j + 1 < B.size(); ++j) {
+    const double d = B[j] - B[j - 1];
+    const int from = map.X(B[j - 1]), x2 = map.X(B[j]);
+    const std::string text = Format("%.3f", d);
+    if (d == 0.0 || sizeFor(text, x2 - from) > 0) continue;
+    const int length = TextLength(text) * T / 2;
+    movedY.push_back({(from + x2) / 2 + length / 2 - length - xL, length});
+  }
+  const std::vector<PlacedValue> placedY = PlaceMovedValues(movedY, xR - xL, gap);
+  std::size_t nextY = 0;
   int x1 = xL;
   for (std::size_t j = 1; j < B.size(); ++j) {
     const int x2 = map.X(B[j]);
@@ -165,8 +228,6 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
     line(x2, 5250, x2 - 40, 5240);
     const double d = B[j] - B[j - 1];
     if (d != 0.0) {
-      // Turned by 180 degrees the value's glyphs stand left of x and below
-      // its baseline.
       const std::string text = Format("%.3f", d);
       const int length = TextLength(text) * T / 2;
       int size = sizeFor(text, x2 - x1);
@@ -178,8 +239,11 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
         } else if (j + 1 == B.size()) {
           x = xR + gap + length;
         } else {
-          x = (x1 + x2) / 2 + length / 2;
-          y = 5300 + gap;
+          // The first row between the extension lines and the overall
+          // line, the second beyond the overall value.
+          const PlacedValue& p = placedY[nextY++];
+          x = (x1 + x2) / 2 + length / 2 + p.shift;
+          y = p.row == 1 ? 5300 + gap : 5450 + t + T + gap;
         }
       }
       f.Text(x, y, size, size, 180, 2, text);

@@ -192,6 +192,41 @@ TEST_F(SlabPlanTest, ANarrowDecksWidthStandsBeyondItsChains) {
   EXPECT_EQ(CountText("2.000"), 2);
 }
 
+// Narrow middle spans side by side, 0.4 m (50 wide at 125 per m) against
+// "0.400" 175 long: each value moved out of its span takes the first row
+// (5300 + 17 below, 700 - 17 left) or the second, beyond the overall value
+// (5450 + 14 + 70 + 17 below, 550 - 14 - 70 - 17 left), centred on its span
+// where it is free; a value that would reach past the chain's end into the
+// overall extension lines takes the second. Below: spans 2 and 3 at x
+// 1050..1100 and 1100..1150, centred glyphs 987..1162 (past x 1000: second
+// row) and 1037..1212 (first); spans 5, 6, 7 at 2250..2400: 2187..2362
+// (first), 2237..2412 (second), and 2287..2462 free in neither row, pushed
+// on in the first past 2362 + 17 (by 92, against 142 in the second). Left:
+// spans 2 and 3 at y 4950..4900 and 4900..4850, centred glyphs 4837..5012
+// (past y 5000: second column) and 4787..4962 (first).
+TEST_F(SlabPlanTest, NarrowMiddleSpansValuesTakeTwoRowsClearOfEachOther) {
+  AddPanel(0.4, 0.4);
+  Plan({0, 0.4, 0.8, 1.2, 6}, {0, 0.4, 0.8, 1.2, 10, 10.4, 10.8, 11.2, 20});
+  ASSERT_DOUBLE_EQ(report.FigScale, 125);
+  // Below: the first span beyond the start, then rows one and two.
+  EXPECT_TRUE(HasText("K  983 5264   70   70  180 2", "0.400"));
+  EXPECT_TRUE(HasText("K 1162 5551   70   70  180 2", "0.400"));
+  EXPECT_TRUE(HasText("K 1212 5317   70   70  180 2", "0.400"));
+  EXPECT_TRUE(HasText("K 1787 5264   70   70  180 2", "8.800"));
+  EXPECT_TRUE(HasText("K 2362 5317   70   70  180 2", "0.400"));
+  EXPECT_TRUE(HasText("K 2412 5551   70   70  180 2", "0.400"));
+  EXPECT_TRUE(HasText("K 2554 5317   70   70  180 2", "0.400"));
+  EXPECT_TRUE(HasText("K 3037 5264   70   70  180 2", "8.800"));
+  EXPECT_TRUE(HasText("K 2355 5464   70   70  180 2", "20.000"));
+  // Left: the first span beyond the start, then columns two and one.
+  EXPECT_TRUE(HasText("K  736 5192   70   70   90 2", "0.400"));
+  EXPECT_TRUE(HasText("K  449 5012   70   70   90 2", "0.400"));
+  EXPECT_TRUE(HasText("K  683 4962   70   70   90 2", "0.400"));
+  EXPECT_TRUE(HasText("K  736 4637   70   70   90 2", "4.800"));
+  EXPECT_TRUE(HasText("K  536 4712   70   70   90 2", "6.000"));
+  EXPECT_EQ(CountText("0.400"), 9);  // six below, three left
+}
+
 TEST_F(SlabPlanTest, EqualSpansTakeTheFirstPanel) {
   AddPanel(6, 4);
   AddPanel(6, 4);
