@@ -68,7 +68,7 @@ std::string FormatWarning(const Warning& warning);
 
 // One row of a table template: alignment codes, cell texts and border
 // codes, one entry per column ("@" for a cell joined to its left).
-struct TableRow {
+struct TemplateRow {
   std::vector<std::string> align;
   std::vector<std::string> texts;
   std::vector<std::string> borders;
@@ -86,7 +86,7 @@ struct PageTemplate {
   int columns = 0;
   int indent = 0;  // the layout number k: the table starts 2k columns in
   std::vector<int> widths;
-  std::vector<TableRow> rows;
+  std::vector<TemplateRow> rows;
   std::optional<std::vector<std::string>> closing;
   // The field numbers the template holds.
   std::vector<int> fields;

@@ -41,7 +41,7 @@ int Digit(const std::string& code, std::size_t k) {
   return code[k] - '0';
 }
 
-bool Joined(const TableRow& row, std::size_t c) {
+bool Joined(const TemplateRow& row, std::size_t c) {
   return c < row.texts.size() && row.texts[c] == "@";
 }
 
@@ -111,7 +111,7 @@ void DrawTableRows(Page& page, const PageTemplate& table, const FieldValues& fie
   std::vector<std::vector<bool>> starts(static_cast<std::size_t>(rows), std::vector<bool>(n, true));
   for (int r = 0; r < rows; ++r) {
     const int index = first + r;
-    const TableRow& row = table.rows[static_cast<std::size_t>(index)];
+    const TemplateRow& row = table.rows[static_cast<std::size_t>(index)];
     const bool last = index == static_cast<int>(table.rows.size()) - 1;
     const std::vector<std::string>& borders = (closing && last && table.closing) ? *table.closing : row.borders;
     std::string code = "0000";
@@ -124,7 +124,7 @@ void DrawTableRows(Page& page, const PageTemplate& table, const FieldValues& fie
   }
   for (int r = 0; r < rows; ++r) {
     const int index = first + r;
-    const TableRow& row = table.rows[static_cast<std::size_t>(index)];
+    const TemplateRow& row = table.rows[static_cast<std::size_t>(index)];
     // The cell texts, each aligned in its cell: 1 right, 2 left, 3 centre;
     // lower than the row and centred in it, clear of its rules (the page
     // moves them off a rule on one side only, KeepTextLinesOffRules).

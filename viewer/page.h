@@ -29,7 +29,7 @@ using printdata::IsCp932Text;
 using printdata::PageTemplate;
 using printdata::PrintFolder;
 using printdata::Script;
-using printdata::TableRow;
+using printdata::TemplateRow;
 using printdata::ToUtf8;
 using printdata::VisibleColumns;
 using printdata::Warning;
