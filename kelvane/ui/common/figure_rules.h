@@ -13,8 +13,9 @@
 //   passes through or just under or over the text's height, a few labels'
 //   width off its end at most) or tied to it by a leader (a line from the
 //   text's edge to the level line);
-// - the texts of levels stand in the order of their lines: of two texts one
-//   over the other, the higher names the higher line;
+// - the texts of levels stand in the order of their levels: of two texts one
+//   over the other, the higher names the higher level (by value, so two
+//   levels on one pixel row are ordered too);
 // - no text is crossed by a line (a pile's ring or disc included), covers
 //   another text or stands past the picture's edge;
 // - every value of a dimension chain in view is shown beside its own span:
