@@ -40,10 +40,6 @@ bool GroupPresent(const BeamCheckPoint& point, int group, int side) {
   return size != 0.0 || count != 0;
 }
 
-BySide& CaseBarSizeOf(BeamCaseResults& cases, int group) {
-  return group == 0 ? cases.CaseBarSize1 : group == 1 ? cases.CaseBarSize2 : cases.CaseBarSize3;
-}
-
 }  // namespace
 
 SectionCheckRules ResultsView::CheckRules() const { return SectionCheckRules{results_.bars, host_.RoundHalfUp()}; }
@@ -199,28 +195,32 @@ void ResultsView::CommitBeamBar(EditorKind kind, int index, const EditedCell& ce
   if (group < 0 || (s != 0 && s != 1)) return;
   const auto side = static_cast<std::size_t>(s);
   const int page = family == EditFamily::BeamLimit ? index : 0;
+  // The results by load case of a normal analysis are never checked again
+  // here: a new bar would stand beside the stresses, capacities and verdicts
+  // of the bar it replaced, and O.K. would write both into the file the
+  // report prints. The bars are changed in the input and the analysis run
+  // again.
   if (beamByCase_) {
-    // One set of bars serves every load case; nothing is recomputed.
-    CaseBarSizeOf(results_.beam.CaseResults, group)[side] = v;
-  } else {
-    const int point = BeamMemberOf(page, state_.BeamPageMember[static_cast<std::size_t>(page)]);
-    if (point < 0 || point >= BeamCheckPointCount()) return;
-    if (!BeamEditRechecks(family, index)) return;
-    BeamLineRecord& line = results_.beam.CurrentBeamLine;
-    if (family == EditFamily::BeamAllow) line.LineValues[static_cast<std::size_t>(group)][side] = v;
-    BarSizeOf(line.CheckPoints[static_cast<std::size_t>(point)], group)[side] = v;
-    const SectionCheckRules rules = CheckRules();
-    for (int n : BeamEditScope(point)) {
-      BeamCheckPoint& target = line.CheckPoints[static_cast<std::size_t>(n)];
-      if (n != point && !GroupPresent(target, group, s)) continue;
-      BarSizeOf(target, group)[side] = v;
-      // The fatigue page shows both sides: both are checked.
-      if (family == EditFamily::BeamLimit && index == 2) {
-        CheckBeamSection(results_.beam, results_.slab.Header, rules, 0, n);
-        CheckBeamSection(results_.beam, results_.slab.Header, rules, 1, n);
-      } else {
-        CheckBeamSection(results_.beam, results_.slab.Header, rules, s, n);
-      }
+    RefuseBeamEdit(family, index);
+    return;
+  }
+  const int point = BeamMemberOf(page, state_.BeamPageMember[static_cast<std::size_t>(page)]);
+  if (point < 0 || point >= BeamCheckPointCount()) return;
+  if (!BeamEditRechecks(family, index)) return;
+  BeamLineRecord& line = results_.beam.CurrentBeamLine;
+  if (family == EditFamily::BeamAllow) line.LineValues[static_cast<std::size_t>(group)][side] = v;
+  BarSizeOf(line.CheckPoints[static_cast<std::size_t>(point)], group)[side] = v;
+  const SectionCheckRules rules = CheckRules();
+  for (int n : BeamEditScope(point)) {
+    BeamCheckPoint& target = line.CheckPoints[static_cast<std::size_t>(n)];
+    if (n != point && !GroupPresent(target, group, s)) continue;
+    BarSizeOf(target, group)[side] = v;
+    // The fatigue page shows both sides: both are checked.
+    if (family == EditFamily::BeamLimit && index == 2) {
+      CheckBeamSection(results_.beam, results_.slab.Header, rules, 0, n);
+      CheckBeamSection(results_.beam, results_.slab.Header, rules, 1, n);
+    } else {
+      CheckBeamSection(results_.beam, results_.slab.Header, rules, s, n);
     }
   }
   RefreshBeamPages(family);
@@ -252,10 +252,15 @@ bool ResultsView::BeamEditRechecks(EditFamily family, int index) {
     beam.BeamFileFormat = raised;
     return true;
   }
-  if (ShowMessage) ShowMessage(std::string(kBeamNotRecheckedMessage) + "\r形式 " + std::to_string(beam.BeamFileFormat));
+  RefuseBeamEdit(family, index);
+  return false;
+}
+
+void ResultsView::RefuseBeamEdit(EditFamily family, int index) {
+  if (ShowMessage)
+    ShowMessage(std::string(kBeamNotRecheckedMessage) + "\r形式 " + std::to_string(results_.beam.BeamFileFormat));
   RefreshBeamPages(family);
   FinishCommit(family, index);
-  return false;
 }
 
 void ResultsView::CommitBeamStirrups(int index, double v) {

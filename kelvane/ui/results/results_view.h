@@ -265,6 +265,9 @@ class ResultsView {
   // cannot be rechecked refuses the edit with a message and its page shown
   // again as held.
   bool BeamEditRechecks(EditFamily family, int index);
+  // An edit of a beam set that cannot be checked again: the message, and
+  // the page shown again as held, with nothing stored.
+  void RefuseBeamEdit(EditFamily family, int index);
   void RefreshBeamPages(EditFamily family);
   void FinishCommit(EditFamily family, int index);
   std::vector<int> BeamEditScope(int point) const;

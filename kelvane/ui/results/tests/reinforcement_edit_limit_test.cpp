@@ -233,14 +233,20 @@ TEST(LimitStateEdits, OpenListIsRefilledAfterEachCommit) {
   EXPECT_EQ(v.view.ListWindow.Generation, before + 1);
 }
 
-// Results by load case: one set of bars for all cases, stored and shown,
-// nothing recomputed.
-TEST(AllowableByCaseEdits, BarIsStoredAndShownWithoutARecheck) {
+// Results by load case (format 0) are never checked again in the window: a
+// bar edit is refused with the message, so that no new bar stands beside the
+// stresses of the old one (σs = 100.0 of 4 D25 would read O.K. beside D32)
+// and O.K. cannot write such a pair to the file the report prints.
+TEST(AllowableByCaseEdits, BarEditIsRefusedAndNothingChanges) {
   OpenView v(CaseResults({1, 1, 0, 0, 0, 0}));
+  std::vector<std::string> messages;
+  v.view.ShowMessage = [&messages](const std::string& text) { messages.push_back(text); };
   v.view.Load();
-  const BeamCaseResults before = v.results.beam.CaseResults;
   v.view.Cmb_Kyok1.Select(1);
+  const BeamCheckData before = v.results.beam;
   ResultGrid& grid = v.view.GridofKyk_h[0];
+  std::vector<std::string> shown;
+  for (int row = 1; row <= 17; ++row) shown.push_back(grid.Text(row, 2));
   grid.SetRow(4);
   grid.SetCol(2);
   v.view.GridClick(EditFamily::BeamAllow, 0);
@@ -250,13 +256,50 @@ TEST(AllowableByCaseEdits, BarIsStoredAndShownWithoutARecheck) {
   const auto& items = v.view.Cmb_Klist1.Items();
   v.view.Cmb_Klist1.Select(static_cast<int>(std::find(items.begin(), items.end(), "  32") - items.begin()));
   v.view.CommitEditor(EditorKind::Cmb_Klist1, 0);
-  EXPECT_EQ(v.results.beam.CaseResults.CaseBarSize1[1], 32);
-  EXPECT_EQ(v.results.beam.CaseResults.CaseSteelStress, before.CaseSteelStress);
-  EXPECT_EQ(grid.Text(4, 2), "32");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "この計算結果の形式では照査をやり直せないため、鉄筋を変更できません\r形式 0");
+  EXPECT_EQ(v.results.beam, before);
+  EXPECT_EQ(v.results.beam.CaseResults.CaseBarSize1[1], 25);
+  EXPECT_EQ(v.results.beam.BeamFileFormat, 0);
+  EXPECT_FALSE(v.view.Cmb_Klist1.Visible());
+  for (int row = 1; row <= 17; ++row) EXPECT_EQ(grid.Text(row, 2), shown[static_cast<std::size_t>(row - 1)]) << row;
+  EXPECT_EQ(grid.Text(4, 2), "25");
+  EXPECT_EQ(grid.Text(15, 2), "100.00");
   EXPECT_EQ(grid.Row(), 4);
   EXPECT_EQ(grid.Col(), 2);
   // The stirrups by load case are not offered.
   EXPECT_EQ(v.view.GridofKyk_h[1].BackColorAt(8, 1), std::nullopt);
+}
+
+// The limit-state pages by load case likewise, on every page whose bars
+// are offered (ultimate, serviceability, fatigue).
+TEST(LimitStateByCaseEdits, BarEditIsRefusedOnEveryPage) {
+  for (int page = 0; page < 3; ++page) {
+    ResultsData data = CaseResults({1, 1, 1, 1, 0, 0});
+    data.slab.Header.DesignMethod = 1;
+    data.beam.CaseResults.CraneFatigueUsed = {1, 1};
+    ResultWindowState state;
+    FakeHost host;
+    PagesDouble pages;
+    pages.buildBeamLists = true;
+    ResultsView view(data, state, host, pages);
+    std::vector<std::string> messages;
+    view.ShowMessage = [&messages](const std::string& text) { messages.push_back(text); };
+    view.Load();
+    ASSERT_TRUE(view.BeamByCase());
+    pages.calls.clear();
+    const BeamCheckData before = data.beam;
+    // The first bar row of GridofGnk_h(page), lower side.
+    Open(view, EditFamily::BeamLimit, page, 5 - page, 2);
+    ASSERT_TRUE(view.Cmb_Glist1[static_cast<std::size_t>(page)].Visible()) << page;
+    Pick(view, EditorKind::Cmb_Glist1, page, "  32");
+    ASSERT_EQ(messages.size(), 1u) << page;
+    EXPECT_EQ(messages[0], "この計算結果の形式では照査をやり直せないため、鉄筋を変更できません\r形式 0");
+    EXPECT_EQ(data.beam, before) << page;
+    EXPECT_EQ(data.beam.CaseResults.CaseBarSize1[1], 25) << page;
+    EXPECT_TRUE(Called(pages, "RefreshBeamLimitPages()")) << page;
+    EXPECT_FALSE(view.Cmb_Glist1[static_cast<std::size_t>(page)].Visible()) << page;
+  }
 }
 
 }  // namespace
