@@ -253,23 +253,35 @@ TEST_F(SectionForceFigureTest, TheLastLengthLabelEndsAtItsPositionBelowTheFrames
   EXPECT_FALSE(HasText(lines, "K 2287  350   70   70   90 2", "90"));
 }
 
-// Where a curve runs through every place of a length label, it takes the
-// place the fewest lines cross. Beam 20 m, FigYMax 21, 10 m at 5050 -
-// trunc(10 x 4700 / 21) = 2812. Both kinds are constant, 0.01: each axis
-// runs -0.3 to 0.3 (step 0.1, 3 divisions), 5666.7 per unit. The moment
-// +0.01 stands at x = 500 + trunc(0.31 x 5666.7) = 2256, in the right
-// places (their glyphs 2224 to 2280), a solid line of 0.05 m
-// (11 unit) steps: six or more through either. The shear -0.01 at x = 2143
-// runs through the left places (2120 to 2176) in 10 unit dashes with every
-// second left out, drawn from 2890 to 2880, 2870 to 2860 and so on: four
-// of them cross the place above the position (2745 to 2809), three the
-// place below it (2815 to 2879). The label ends at its position on the
-// left, foot 2882.
-TEST_F(SectionForceFigureTest, ALengthLabelCrossedEverywhereTakesThePlaceFewestLinesCross) {
+// Where curves run through every place beside the zero line, a length
+// label moves away from it at its station to the first place clear of them,
+// tied to the station by a thin line from the zero line. Beam 20 m,
+// FigYMax 21, 10 m at 5050 - trunc(10 x 4700 / 21) = 2812. Both kinds are
+// constant, 0.01: each axis runs -0.3 to 0.3 (step 0.1, 3 divisions),
+// 5666.7 per unit. The moment +0.01 stands at x = 500 + trunc(0.31 x
+// 5666.7) = 2256, through the glyphs of the right places (left + 7 to
+// left + 63, left = 2217: 2224 to 2280); the shear -0.01 at x = 2143
+// through the left ones (2120 to 2176). A quarter height (17) further out
+// the glyphs run 2241 to 2297 on the right and 2103 to 2159 on the left,
+// both still crossed; half a height out on the right, left = 2251, they run
+// 2258 to 2314, clear: the label stands from its position there (baseline
+// 2251 + 70 = 2321), the line from (2200, 2812) to its near edge 2251.
+TEST_F(SectionForceFigureTest, ALengthLabelCrossedBesideTheZeroLineMovesAwayAtItsStation) {
   Add(0, {0, 10, 20}, {-0.01, -0.01, -0.01}, {0.01, 0.01, 0.01});
   ASSERT_TRUE(report.WriteSectionForceFigure(0));
   const auto lines = File("ZM_JB0.PZK");
-  EXPECT_TRUE(HasText(lines, "K 2183 2882   70   70   90 2", "10"));
+  EXPECT_TRUE(HasText(lines, "K 2321 2812   70   70   90 2", "10"));
+  EXPECT_TRUE(Has(lines, "L 2200 2812 2251 2812 0 1"));
+  ExpectFigureSound(folder / "ZM_JB0.PZK");
+}
+
+// A label that stands beside the zero line has no such line: the beam of
+// LengthLabelsEveryTenMetres places every label in one of its four places.
+TEST_F(SectionForceFigureTest, ALabelBesideTheZeroLineHasNoStationLine) {
+  Add(0, {0, 5, 10}, {1, 0, -1}, {0, 2, 0});
+  Add(0, {0, 6.7, 13.4}, {1, 0, -1}, {0, 2, 0});
+  ASSERT_TRUE(report.WriteSectionForceFigure(0));
+  EXPECT_EQ(LinesOfPen(File("ZM_JB0.PZK"), " 0 1"), std::vector<std::string>{});
 }
 
 TEST_F(SectionForceFigureTest, EmptyCaseGivesTheFrameAndTheLabelZero) {
