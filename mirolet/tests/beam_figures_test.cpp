@@ -480,6 +480,56 @@ TEST_F(MovingLoadFigureTest, NumbersTheVehiclesWhenALineRunsThroughAValue) {
   ExpectFigureSound(folder / "ZM_EK00012.PZK");
 }
 
+// A number pushed down the column beside the anchor of the next, whose own
+// place a line keeps it off, is not tied to its arrows by a leader through
+// that number. Ten vehicles of two axles 0.1 m apart stand 0.12 m apart on
+// side 1 from 4.1 m on (57 figure units, less than a number's 80): the
+// column drifts down from their anchors, and the influence line of the
+// section spikes out to 1 (x 3560) at 3.95 m, just below them, across the
+// column's place beside the tails (2635 onwards). Every leader (pen 1, from
+// the tail at 2605) is checked against every number's box.
+TEST_F(MovingLoadFigureTest, NoLeaderCrossesANumber) {
+  for (auto& family : report.InfluenceTables) {
+    family[0].MomentPosition = {0, 3.9, 3.95, 4.0, 10};
+    family[0].MomentValue = {0, 0, 1, 0, 0};
+  }
+  for (int v = 0; v < 10; ++v) {
+    const double p = 4.1 + 0.12 * v;
+    Place(1, false, 0, p, {p, p + 0.1});
+  }
+  ASSERT_TRUE(report.WriteMovingLoadMomentFigure(0, 0, 12));
+  const auto lines = File("ZM_EK00012.PZK");
+  struct Box {
+    int left, top, right, bottom;
+    std::string text;
+  };
+  std::vector<Box> numbers;
+  for (std::size_t k = 0; k + 1 < lines.size(); ++k) {
+    int x, y, w, h, angle;
+    if (std::sscanf(lines[k].c_str(), "K %d %d %d %d %d", &x, &y, &w, &h, &angle) != 5 || angle != 0) continue;
+    const int width = static_cast<int>(lines[k + 1].size()) * (w / 2);
+    numbers.push_back({x, y - h, x + width, y, lines[k + 1]});
+  }
+  ASSERT_GE(numbers.size(), 10u);
+  int leaders = 0;
+  for (const std::string& l : LinesOfPen(lines, " 0 1")) {
+    int x1, y1, x2, y2;
+    if (std::sscanf(l.c_str(), "L %d %d %d %d", &x1, &y1, &x2, &y2) != 4 || x1 != 2605) continue;
+    ++leaders;
+    for (const Box& b : numbers) {
+      // Sampled finely along the leader: no point inside a number's box.
+      for (int s = 0; s <= 200; ++s) {
+        const double x = x1 + (x2 - x1) * s / 200.0, y = y1 + (y2 - y1) * s / 200.0;
+        EXPECT_FALSE(x > b.left && x < b.right && y > b.top && y < b.bottom) << l << " through " << b.text;
+        if (x > b.left && x < b.right && y > b.top && y < b.bottom) break;
+      }
+    }
+  }
+  EXPECT_GT(leaders, 0);
+  EXPECT_FALSE(report.FigureAxleList.empty());
+  ExpectFigureSound(folder / "ZM_EK00012.PZK");
+}
+
 TEST_F(MovingLoadFigureTest, AxlesTooCloseForANumberEachAreNumberedByVehicle) {
   // Two vehicles of 20 axles 0.1 m apart (4.7 units on the figure) on side
   // 0, their values crossed by the line closing at 10 m: a number each
