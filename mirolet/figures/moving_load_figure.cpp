@@ -105,7 +105,9 @@ class BoxGrid {
 // not every label finds its place. The figures are written one after
 // another, so one room serves them all.
 struct FigureRoom {
-  BoxGrid ink, tried;
+  // `texts` holds the texts set for good once more, alone, so that a leader
+  // can be kept off them while it may cross any line.
+  BoxGrid ink, tried, texts;
   bool Free(const Box& box) {
     return box.left >= 300 && box.right <= 4000 && box.top >= kTop && box.bottom <= kBottom && ink.Free(box) &&
            tried.Free(box);
@@ -219,6 +221,7 @@ void PlaceChainTexts(printdata::FigureFile& f, FigureRoom& room, const std::vect
       const Box box = TurnedTextBox(x, y, size, columns);
       if (!room.Free(box)) continue;
       room.ink.Add(box);
+      room.texts.Add(box);
       f.Text(x, y, size, size, 90, 2, c.text);
       break;
     }
@@ -374,9 +377,28 @@ std::vector<const Anchor*> ByHeight(const std::vector<Anchor>& anchors, int side
   return order;
 }
 
+// Whether a leader from (x1, y1) to (x2, y2) keeps off every text set so
+// far, tried piece by piece as the ink holds a slanted line.
+bool LeaderClear(BoxGrid& texts, int x1, int y1, int x2, int y2) {
+  const int pieces = std::max(1, (std::max(std::abs(x2 - x1), std::abs(y2 - y1)) + kInkPiece - 1) / kInkPiece);
+  int px = x1, py = y1;
+  for (int k = 1; k <= pieces; ++k) {
+    const int nx = x1 + static_cast<int>(static_cast<long long>(x2 - x1) * k / pieces);
+    const int ny = y1 + static_cast<int>(static_cast<long long>(y2 - y1) * k / pieces);
+    if (!texts.Free({std::min(px, nx), std::min(py, ny), std::max(px, nx), std::max(py, ny)})) return false;
+    px = nx;
+    py = ny;
+  }
+  return true;
+}
+
 // The numbers of one side in their column, each moved away from the axis
 // past any line that crosses it and tied to its anchor at the arrow tails
-// by a leader when it does not stand at it.
+// by a leader when it does not stand at it. A leader crosses no number: a
+// number whose leader would (its anchor lies beside another number pushed
+// down the column, and a line keeps it off the column's own place) is set
+// up or down the column beside the arrow tails instead, as far as four text
+// heights, where its leader runs short and clear.
 void SetColumn(InkedFigure& ink, printdata::FigureFile& f, FigureRoom& room, const std::vector<const Anchor*>& order,
                const Column& column, int side, int z) {
   const int size = column.size;
@@ -389,25 +411,42 @@ void SetColumn(InkedFigure& ink, printdata::FigureFile& f, FigureRoom& room, con
     auto xAt = [&](int k) {
       return side == 0 ? tail - size / 2 - width - k * (size / 2) : tail + size / 2 + k * (size / 2);
     };
+    const int from = side == 0 ? tail - 5 : tail + 5;
+    auto leads = [&](int k, int baseline) { return k != 0 || std::abs(baseline - size / 2 - a.y) > size / 2; };
+    auto fits = [&](int k, int baseline) {
+      const int x = xAt(k);
+      if (!room.Free(FigureTextRoom::TextBox(x, baseline, size, columns))) return false;
+      const int near = side == 0 ? x + width + size / 8 : x - size / 8;
+      return !leads(k, baseline) || LeaderClear(room.texts, from, a.y, near, baseline - size / 2);
+    };
     // Half a height up or down keeps the number at its place; further away
     // from the axis it gets a leader.
     int shift = 0, lift = 0;
     bool found = false;
     for (int k = 0; k <= 40 && !found; ++k)
       for (int dy : {0, -size / 2, size / 2})
-        if (room.Free(FigureTextRoom::TextBox(xAt(k), y + dy, size, columns))) {
+        if (fits(k, y + dy)) {
           shift = k;
           lift = dy;
           found = true;
           break;
         }
+    for (int h = 2; h <= 8 && !found; ++h)
+      for (int dy : {h * (size / 2), -h * (size / 2)})
+        if (fits(0, y + dy)) {
+          lift = dy;
+          found = true;
+          break;
+        }
     const int x = xAt(shift), baseline = y + lift;
-    room.ink.Add(FigureTextRoom::TextBox(x, baseline, size, columns));
+    const Box box = FigureTextRoom::TextBox(x, baseline, size, columns);
+    room.ink.Add(box);
+    room.texts.Add(box);
     f.Text(x, baseline, size, size, 0, 2, a.text);
     const int middle = baseline - size / 2;
-    if (shift != 0 || std::abs(middle - a.y) > size / 2) {
+    if (leads(shift, baseline)) {
       const int near = side == 0 ? x + width + size / 8 : x - size / 8;
-      ink.Line(side == 0 ? tail - 5 : tail + 5, a.y, near, middle, 0, 1);
+      ink.Line(from, a.y, near, middle, 0, 1);
     }
   }
 }
@@ -431,6 +470,7 @@ Status ReportGenerator::WriteMovingLoadFigure(bool shear, int d, int g, int p) {
   FigureRoom& room = TheRoom();
   room.ink.Clear();
   room.tried.Clear();
+  room.texts.Clear();
   InkedFigure ink(f, room.ink);
 
   // 3. Header.

@@ -198,8 +198,15 @@ Status ReportGenerator::WriteSectionForceFigure(int n) {
   // 5. Length labels every 10 m beside the zero line, without ticks: a
   // quarter of their height off it, not across it, starting at their
   // position on its right, else on its left, else ending there on the
-  // right or the left: the first of these places no curve runs through (the
-  // one the fewest lines cross where every one is crossed).
+  // right or the left: the first of these places no curve runs through.
+  // Where curves run through all four (a long beam of many short spans,
+  // whose curves cross the zero line at almost every station), the label
+  // moves away from the line at its station, a quarter of its height at a
+  // time and nearer side first, to the first place clear of every curve,
+  // as far as beyond the curves' extent (the axes end 100 short of the
+  // frame), and a thin line along its station from the zero line ties it
+  // there. Only where no place at all is clear does it take the one the
+  // fewest lines cross.
   const int T = FigTextSize;
   for (int v = 0; v <= FigYMax; v += 10) {
     const std::string t = Format("%1.0f", static_cast<double>(v));
@@ -210,30 +217,54 @@ Status ReportGenerator::WriteSectionForceFigure(int n) {
     // along its edge (a join of two members' curves at the label's foot)
     // touches none of them.
     const int across = T / 10, along = T / 20;
+    // The segments that can reach a place at this station: a label stands
+    // within its length above or below it.
+    std::vector<const CurveCommand*> near;
+    for (const CurveCommand& c : curves)
+      if (c.comment.empty() && std::max(c.a.y, c.b.y) >= at - length && std::min(c.a.y, c.b.y) <= at + length)
+        near.push_back(&c);
     // The lines through a place: the curves' segments, and the frame's top
     // line (300), which the last label of a beam whose length is near a
     // multiple of 10 m would reach over.
     auto crossings = [&](int left, int foot) {
       int n = foot - length + along <= 300 ? 1 : 0;
-      for (const CurveCommand& c : curves)
-        if (c.comment.empty() &&
-            Crosses(c.a, c.b, left + across, foot - length + along, left + T - across, foot - along))
-          ++n;
+      for (const CurveCommand* c : near)
+        if (Crosses(c->a, c->b, left + across, foot - length + along, left + T - across, foot - along)) ++n;
       return n;
     };
     const int right = 2200 + T / 4, left = 2200 - T / 4 - T;
-    const int places[4][2] = {{right, at}, {left, at}, {right, at + length}, {left, at + length}};
-    const int* place = places[0];
+    struct Place {
+      int left, foot;
+    };
+    std::vector<Place> places = {{right, at}, {left, at}, {right, at + length}, {left, at + length}};
+    // Further out, within the axes' width on the left (the legends stand
+    // beyond it) and up to 10 short of the frame on the right; a label
+    // does not end below the moment axis, where its scale prints.
+    const int step = std::max(T / 4, 1);  // a text size below 4 still moves on
+    for (int shift = step;; shift += step) {
+      const bool onRight = right + shift + T <= 3990, onLeft = left - shift >= 500;
+      if (!onRight && !onLeft) break;
+      for (int foot : {at, at + length}) {
+        if (foot > 5050) continue;
+        if (onRight) places.push_back({right + shift, foot});
+        if (onLeft) places.push_back({left - shift, foot});
+      }
+    }
+    std::size_t chosen = 0;
     int fewest = -1;
-    for (const int* p : places) {
-      const int n = crossings(p[0], p[1]);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+      const int n = crossings(places[i].left, places[i].foot);
       if (fewest < 0 || n < fewest) {
-        place = p;
+        chosen = i;
         fewest = n;
       }
       if (n == 0) break;
     }
-    f.Text(place[0] + T, place[1], T, T, 90, 2, t);
+    const Place& place = places[chosen];
+    f.Text(place.left + T, place.foot, T, T, 90, 2, t);
+    // Moved off the zero line: the thin line at its station from the zero
+    // line to the label's near edge.
+    if (chosen >= 4) f.Line(2200, at, place.left > 2200 ? place.left : place.left + T, at, 0, 1);
   }
   for (const CurveCommand& c : curves) {
     if (c.comment.empty()) {

@@ -253,23 +253,35 @@ TEST_F(SectionForceFigureTest, TheLastLengthLabelEndsAtItsPositionBelowTheFrames
   EXPECT_FALSE(HasText(lines, "K 2287  350   70   70   90 2", "90"));
 }
 
-// Where a curve runs through every place of a length label, it takes the
-// place the fewest lines cross. Beam 20 m, FigYMax 21, 10 m at 5050 -
-// trunc(10 x 4700 / 21) = 2812. Both kinds are constant, 0.01: each axis
-// runs -0.3 to 0.3 (step 0.1, 3 divisions), 5666.7 per unit. The moment
-// +0.01 stands at x = 500 + trunc(0.31 x 5666.7) = 2256, in the right
-// places (their glyphs 2224 to 2280), a solid line of 0.05 m
-// (11 unit) steps: six or more through either. The shear -0.01 at x = 2143
-// runs through the left places (2120 to 2176) in 10 unit dashes with every
-// second left out, drawn from 2890 to 2880, 2870 to 2860 and so on: four
-// of them cross the place above the position (2745 to 2809), three the
-// place below it (2815 to 2879). The label ends at its position on the
-// left, foot 2882.
-TEST_F(SectionForceFigureTest, ALengthLabelCrossedEverywhereTakesThePlaceFewestLinesCross) {
+// Where curves run through every place beside the zero line, a length
+// label moves away from it at its station to the first place clear of them,
+// tied to the station by a thin line from the zero line. Beam 20 m,
+// FigYMax 21, 10 m at 5050 - trunc(10 x 4700 / 21) = 2812. Both kinds are
+// constant, 0.01: each axis runs -0.3 to 0.3 (step 0.1, 3 divisions),
+// 5666.7 per unit. The moment +0.01 stands at x = 500 + trunc(0.31 x
+// 5666.7) = 2256, through the glyphs of the right places (left + 7 to
+// left + 63, left = 2217: 2224 to 2280); the shear -0.01 at x = 2143
+// through the left ones (2120 to 2176). A quarter height (17) further out
+// the glyphs run 2241 to 2297 on the right and 2103 to 2159 on the left,
+// both still crossed; half a height out on the right, left = 2251, they run
+// 2258 to 2314, clear: the label stands from its position there (baseline
+// 2251 + 70 = 2321), the line from (2200, 2812) to its near edge 2251.
+TEST_F(SectionForceFigureTest, ALengthLabelCrossedBesideTheZeroLineMovesAwayAtItsStation) {
   Add(0, {0, 10, 20}, {-0.01, -0.01, -0.01}, {0.01, 0.01, 0.01});
   ASSERT_TRUE(report.WriteSectionForceFigure(0));
   const auto lines = File("ZM_JB0.PZK");
-  EXPECT_TRUE(HasText(lines, "K 2183 2882   70   70   90 2", "10"));
+  EXPECT_TRUE(HasText(lines, "K 2321 2812   70   70   90 2", "10"));
+  EXPECT_TRUE(Has(lines, "L 2200 2812 2251 2812 0 1"));
+  ExpectFigureSound(folder / "ZM_JB0.PZK");
+}
+
+// A label that stands beside the zero line has no such line: the beam of
+// LengthLabelsEveryTenMetres places every label in one of its four places.
+TEST_F(SectionForceFigureTest, ALabelBesideTheZeroLineHasNoStationLine) {
+  Add(0, {0, 5, 10}, {1, 0, -1}, {0, 2, 0});
+  Add(0, {0, 6.7, 13.4}, {1, 0, -1}, {0, 2, 0});
+  ASSERT_TRUE(report.WriteSectionForceFigure(0));
+  EXPECT_EQ(LinesOfPen(File("ZM_JB0.PZK"), " 0 1"), std::vector<std::string>{});
 }
 
 TEST_F(SectionForceFigureTest, EmptyCaseGivesTheFrameAndTheLabelZero) {
@@ -465,6 +477,56 @@ TEST_F(MovingLoadFigureTest, NumbersTheVehiclesWhenALineRunsThroughAValue) {
   EXPECT_EQ(list[0].Placement, list[1].Placement);
   EXPECT_NE(list[1].Placement, list[2].Placement);
   EXPECT_DOUBLE_EQ(list[0].Value + list[1].Value, 98.0);
+  ExpectFigureSound(folder / "ZM_EK00012.PZK");
+}
+
+// A number pushed down the column beside the anchor of the next, whose own
+// place a line keeps it off, is not tied to its arrows by a leader through
+// that number. Ten vehicles of two axles 0.1 m apart stand 0.12 m apart on
+// side 1 from 4.1 m on (57 figure units, less than a number's 80): the
+// column drifts down from their anchors, and the influence line of the
+// section spikes out to 1 (x 3560) at 3.95 m, just below them, across the
+// column's place beside the tails (2635 onwards). Every leader (pen 1, from
+// the tail at 2605) is checked against every number's box.
+TEST_F(MovingLoadFigureTest, NoLeaderCrossesANumber) {
+  for (auto& family : report.InfluenceTables) {
+    family[0].MomentPosition = {0, 3.9, 3.95, 4.0, 10};
+    family[0].MomentValue = {0, 0, 1, 0, 0};
+  }
+  for (int v = 0; v < 10; ++v) {
+    const double p = 4.1 + 0.12 * v;
+    Place(1, false, 0, p, {p, p + 0.1});
+  }
+  ASSERT_TRUE(report.WriteMovingLoadMomentFigure(0, 0, 12));
+  const auto lines = File("ZM_EK00012.PZK");
+  struct Box {
+    int left, top, right, bottom;
+    std::string text;
+  };
+  std::vector<Box> numbers;
+  for (std::size_t k = 0; k + 1 < lines.size(); ++k) {
+    int x, y, w, h, angle;
+    if (std::sscanf(lines[k].c_str(), "K %d %d %d %d %d", &x, &y, &w, &h, &angle) != 5 || angle != 0) continue;
+    const int width = static_cast<int>(lines[k + 1].size()) * (w / 2);
+    numbers.push_back({x, y - h, x + width, y, lines[k + 1]});
+  }
+  ASSERT_GE(numbers.size(), 10u);
+  int leaders = 0;
+  for (const std::string& l : LinesOfPen(lines, " 0 1")) {
+    int x1, y1, x2, y2;
+    if (std::sscanf(l.c_str(), "L %d %d %d %d", &x1, &y1, &x2, &y2) != 4 || x1 != 2605) continue;
+    ++leaders;
+    for (const Box& b : numbers) {
+      // Sampled finely along the leader: no point inside a number's box.
+      for (int s = 0; s <= 200; ++s) {
+        const double x = x1 + (x2 - x1) * s / 200.0, y = y1 + (y2 - y1) * s / 200.0;
+        EXPECT_FALSE(x > b.left && x < b.right && y > b.top && y < b.bottom) << l << " through " << b.text;
+        if (x > b.left && x < b.right && y > b.top && y < b.bottom) break;
+      }
+    }
+  }
+  EXPECT_GT(leaders, 0);
+  EXPECT_FALSE(report.FigureAxleList.empty());
   ExpectFigureSound(folder / "ZM_EK00012.PZK");
 }
 
