@@ -40,6 +40,10 @@ bool GroupPresent(const BeamCheckPoint& point, int group, int side) {
   return size != 0.0 || count != 0;
 }
 
+const BySide& CaseBarSizeOf(const BeamCaseResults& cases, int group) {
+  return group == 0 ? cases.CaseBarSize1 : group == 1 ? cases.CaseBarSize2 : cases.CaseBarSize3;
+}
+
 }  // namespace
 
 SectionCheckRules ResultsView::CheckRules() const { return SectionCheckRules{results_.bars, host_.RoundHalfUp()}; }
@@ -201,6 +205,13 @@ void ResultsView::CommitBeamBar(EditorKind kind, int index, const EditedCell& ce
   // report prints. The bars are changed in the input and the analysis run
   // again.
   if (beamByCase_) {
+    // The list left on the bar the set holds changes nothing: no edit to
+    // refuse, and the page is shown again as after any commit.
+    if (CaseBarSizeOf(results_.beam.CaseResults, group)[side] == v) {
+      RefreshBeamPages(family);
+      FinishCommit(family, index);
+      return;
+    }
     RefuseBeamEdit(family, index);
     return;
   }

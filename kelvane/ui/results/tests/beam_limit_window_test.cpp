@@ -1,7 +1,9 @@
 // The limit-state beam pages in the results window, on the crane example's
 // results by check point (the whole chain) and by load case (its normal
 // analysis): the grids stand where the form puts them, show what the views
-// wrote, and each page is written to figshots/ in both variants.
+// wrote, and each page is written to figshots/ in both variants. And the
+// allowable-stress beam page on a normal analysis, whose bars cannot be
+// changed in the window.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <iostream>
+#include <vector>
 
 #include "kelvane/ui/common/placement.h"
 #include "kelvane/ui/common/testkit/fakes.h"
@@ -139,6 +142,87 @@ TEST(BeamLimitWindow, ByLoadCase) {
   ShootBeamPages(w, "case");
   EXPECT_EQ(w.window.Cmb_Genk1[2]->itemText(0), "クレーン時");
   w.window.close();
+}
+
+// The allowable-stress example's normal analysis in the window: a bar picked
+// for the results by load case is refused with the box the other refusal
+// shows (the application's title, no icon), the page keeps what it showed,
+// and O.K. writes hbz_data.csv back with the frame program's bars and
+// stresses, so that the report prints no bar beside the stresses of another.
+TEST(BeamByCaseWindow, BarEditIsRefusedAndOkWritesTheSetAsTheFrameProgramLeftIt) {
+  namespace fs = std::filesystem;
+  const fs::path folder = RunFolder("kelvane_beam_by_case_refusal");
+  const fs::path run = folder / "run";
+  fs::create_directories(folder);
+  const fs::path project = folder / "allowable.qdm";
+  fs::copy_file(fs::path(DRAVIK_SOURCE_DIR) / "examples" / "allowable_stress_parallel.qdm", project);
+  // The frame without influence lines, in allowable-stress design.
+  kelvane::testing::ReplaceProjectLine(project, kelvane::testing::kPierTypeLabel, 3, "          0          0          0");
+  kelvane::testing::RunBuilderAndFrame(project, run, {"0", "ALLOW", "1,0", "1"});
+  ResultFileContext files;
+  files.ProgramFolder = run;
+  files.CalFlag.DataName = "ALLOW";
+  files.CalFlag.Direction = 1;
+  ResultsData results;
+  InitBarTable(results.bars);
+  results.combinations = {1, 1};
+  ASSERT_TRUE(ReadSlabCheckFile(run, "ALLOW", 0, false, results.slab));
+  ASSERT_EQ(results.slab.Header.DesignMethod, 0);
+  const BeamFileContext context = BeamFileContextOf(files, 0, results.slab.Header.ChlorideCheckOn);
+  ASSERT_TRUE(ReadBeamCheckFile(results.beam, context, false));
+  ASSERT_EQ(results.beam.BeamFileFormat, 0);
+  results.beam.CurrentBeamLine.LineFlag = 1;
+  const BeamCaseResults analysed = results.beam.CaseResults;
+  {
+    ResultWindowState state;
+    FakeHost host;
+    LimitStateViews views;
+    testkit::FakeMessages messages;
+    ResultsWindow win(results, state, host, views, files, messages);
+    win.Load();
+    win.show();
+    win.activateWindow();
+    QApplication::processEvents();
+    win.Toolbar1->Press("Bm");
+    QApplication::processEvents();
+    FlexGrid* grid = win.GridofKyk_h[0];
+    const std::string held = grid->TextMatrix(4, 1);
+    ASSERT_EQ(std::stod(held), analysed.CaseBarSize1[0]);
+    std::vector<std::string> shown;
+    for (int r = 1; r < 18; ++r) shown.push_back(grid->TextMatrix(r, 1));
+    grid->setFocus();
+    grid->SetRow(4);
+    grid->SetCol(1);
+    emit grid->Click();
+    emit grid->DblClick();
+    QApplication::processEvents();
+    ComboBox* list = win.Cmb_Klist1[0];
+    ASSERT_TRUE(list->isVisible());
+    const int pick = list->findText(held == "32" ? "  29" : "  32");
+    ASSERT_GE(pick, 0);
+    list->setCurrentIndex(pick);
+    emit list->activated(pick);
+    grid->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "この計算結果の形式では照査をやり直せないため、鉄筋を変更できません\r形式 0");
+    EXPECT_EQ(messages.shown[0].title, "");
+    EXPECT_EQ(messages.shown[0].icon, MessageIcon::None);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(grid->Row(), 4);
+    EXPECT_EQ(grid->Col(), 1);
+    for (int r = 1; r < 18; ++r) EXPECT_EQ(grid->TextMatrix(r, 1), shown[static_cast<std::size_t>(r - 1)]) << r;
+    EXPECT_EQ(results.beam.CaseResults, analysed);
+    win.Bt_OK[7]->click();
+    QApplication::processEvents();
+    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_FALSE(win.isVisible());
+  }
+  BeamCheckData written;
+  ASSERT_TRUE(ReadBeamCheckFile(written, context, false));
+  EXPECT_EQ(written.BeamFileFormat, 0);
+  EXPECT_EQ(written.CaseResults, analysed);
+  fs::remove_all(folder);
 }
 
 }  // namespace

@@ -302,5 +302,64 @@ TEST(LimitStateByCaseEdits, BarEditIsRefusedOnEveryPage) {
   }
 }
 
+// Leaving a bar list of results by load case on the bar the set holds is no
+// edit: nothing to refuse, so no message; the page is shown again and the
+// edited cell is current, as after any commit. Only another bar is refused.
+TEST(ByCaseEdits, LeavingTheListOnTheHeldBarShowsNoMessage) {
+  struct Editor {
+    EditFamily family;
+    EditorKind kind;
+    int index;
+    int row;
+  };
+  const Editor editors[] = {{EditFamily::BeamAllow, EditorKind::Cmb_Klist1, 0, 4},
+                            {EditFamily::BeamLimit, EditorKind::Cmb_Glist1, 0, 5},
+                            {EditFamily::BeamLimit, EditorKind::Cmb_Glist1, 1, 4},
+                            {EditFamily::BeamLimit, EditorKind::Cmb_Glist1, 2, 3}};
+  for (const Editor& e : editors) {
+    SCOPED_TRACE(e.index);
+    ResultsData data = CaseResults({1, 1, 1, 1, 0, 0});
+    if (e.family == EditFamily::BeamLimit) {
+      data.slab.Header.DesignMethod = 1;
+      data.beam.CaseResults.CraneFatigueUsed = {1, 1};
+    }
+    ResultWindowState state;
+    FakeHost host;
+    PagesDouble pages;
+    pages.buildBeamLists = true;
+    ResultsView view(data, state, host, pages);
+    std::vector<std::string> messages;
+    view.ShowMessage = [&messages](const std::string& text) { messages.push_back(text); };
+    view.Load();
+    ASSERT_TRUE(view.BeamByCase());
+    pages.calls.clear();
+    const BeamCheckData before = data.beam;
+    const auto shownBefore = view.GridOf(e.family, e.index).Revision();
+    Open(view, e.family, e.index, e.row, 2);
+    ResultList& list = e.kind == EditorKind::Cmb_Klist1 ? view.Cmb_Klist1 : view.Cmb_Glist1[static_cast<std::size_t>(e.index)];
+    ASSERT_TRUE(list.Visible());
+    ASSERT_EQ(list.Text(), "  25");
+    view.CommitEditor(e.kind, e.index);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(data.beam, before);
+    EXPECT_FALSE(list.Visible());
+    ResultGrid& grid = view.GridOf(e.family, e.index);
+    EXPECT_EQ(grid.Row(), e.row);
+    EXPECT_EQ(grid.Col(), 2);
+    if (e.family == EditFamily::BeamLimit)
+      EXPECT_TRUE(Called(pages, "RefreshBeamLimitPages()"));
+    else
+      EXPECT_GT(grid.Revision(), shownBefore);
+    // Another bar is still refused.
+    Open(view, e.family, e.index, e.row, 2);
+    const auto& items = list.Items();
+    list.Select(static_cast<int>(std::find(items.begin(), items.end(), "  32") - items.begin()));
+    view.CommitEditor(e.kind, e.index);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "この計算結果の形式では照査をやり直せないため、鉄筋を変更できません\r形式 0");
+    EXPECT_EQ(data.beam, before);
+  }
+}
+
 }  // namespace
 }  // namespace dravik::kelvane::ui
