@@ -34,37 +34,51 @@ struct PlanMap {
 int TextLength(const std::string& text) { return static_cast<int>(text.size()); }
 
 // A middle span's value moved out of its span, measured along its chain from
-// the chain's start: where its glyphs begin when centred on the span, and
-// their length.
+// the chain's start: where its glyphs begin when centred on the span, their
+// length, and the span's middle.
 struct MovedValue {
-  int from, length;
+  int from, length, middle;
 };
 
 // Where each moved value stands: in the first row, between the extension
 // lines' ends and the overall dimension line, or in the second, beyond the
-// overall value; and how far along the chain it was pushed from its centred
-// place. Neighbouring narrow spans' values would print over each other in one
-// row: each takes the row where it moves least, the first on a tie. In the
-// first row it stays within the chain, clear of the overall extension lines
-// at its ends; the second row has no lines. Values only move on along the
-// chain, so they keep their spans' order in each row.
+// overall value; how far along the chain it was pushed from its centred
+// place; and whether a leader ties it to its span. Neighbouring narrow spans'
+// values would print over each other in one row: each takes the row where it
+// moves least, the first on a tie. In the first row it stays within the
+// chain, clear of the overall extension lines at its ends; the second row has
+// no lines. Away from the chain a value in the second row would read as
+// another chain's: it takes that row only where a leader from its span's
+// middle can reach it, so where its glyphs still stand over that middle, the
+// first row's values leave a free slot there, and the leader passes clear of
+// the overall value (overallFrom..overallTo along the chain). Values only move
+// on along the chain, so they keep their spans' order in each row.
 struct PlacedValue {
   int row, shift;
+  bool leader;
 };
 
-std::vector<PlacedValue> PlaceMovedValues(const std::vector<MovedValue>& values, int chainLength, int gap) {
+std::vector<PlacedValue> PlaceMovedValues(const std::vector<MovedValue>& values, int chainLength, int gap,
+                                          int overallFrom, int overallTo) {
   std::vector<PlacedValue> placed;
   bool used[2] = {false, false};
   int end[2] = {0, 0};
+  int slotEnd = 0;  // past the last leader's slot
   for (const MovedValue& v : values) {
     int from[2];
     for (int row = 0; row < 2; ++row) from[row] = used[row] ? std::max(v.from, end[row] + gap) : v.from;
-    from[0] = std::max(from[0], gap);
+    from[0] = std::max({from[0], gap, slotEnd});
     const bool firstFits = from[0] + v.length <= chainLength - gap;
-    const int row = firstFits && from[0] - v.from <= from[1] - v.from ? 0 : 1;
+    const int slotFrom = v.middle - gap / 2;
+    const bool linkable = from[1] <= slotFrom && v.middle + gap / 2 <= from[1] + v.length &&
+                          (!used[0] || end[0] <= slotFrom) &&
+                          (v.middle + gap / 2 < overallFrom || v.middle - gap / 2 > overallTo);
+    const bool second = firstFits ? linkable && from[1] - v.from < from[0] - v.from : true;
+    const int row = second ? 1 : 0;
     used[row] = true;
     end[row] = from[row] + v.length;
-    placed.push_back({row + 1, from[row] - v.from});
+    if (second && linkable) slotEnd = v.middle + gap / 2;
+    placed.push_back({row + 1, from[row] - v.from, second && linkable});
   }
   return placed;
 }
@@ -125,13 +139,19 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
   line(500, yT, 900, yT);
   for (double a : A) line(700, map.Y(a), 900, map.Y(a));
   line(550, yB, 550, yT);
+  // Along each chain, where the overall value's glyphs stand (none where it
+  // stands beyond the chain): no leader may cross them.
+  int overallXFrom = -10 * gap, overallXTo = -10 * gap;
   {
     // The overall value as a span's, beyond the chain's start where it
     // does not fit even smaller (a narrow deck at a long deck's scale).
     const std::string text = Format("%.3f", Conditions.PlanExtentX);
     const int size = sizeFor(text, yB - yT);
     if (size > 0) {
-      f.Text(550 - t, (yB + yT) / 2 + TextLength(text) * size / 4, size, size, 90, 2, text);
+      const int foot = (yB + yT) / 2 + TextLength(text) * size / 4;
+      overallXFrom = yB - foot;
+      overallXTo = overallXFrom + TextLength(text) * size / 2;
+      f.Text(550 - t, foot, size, size, 90, 2, text);
     } else {
       f.Text(550 - t, yB + gap + TextLength(text) * T / 2, T, T, 90, 2, text);
     }
@@ -150,9 +170,9 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
     const std::string text = Format("%.3f", d);
     if (d == 0.0 || sizeFor(text, from - y2) > 0) continue;
     const int length = TextLength(text) * T / 2;
-    movedX.push_back({yB - ((from + y2) / 2 + length / 2), length});
+    movedX.push_back({yB - ((from + y2) / 2 + length / 2), length, yB - (from + y2) / 2});
   }
-  const std::vector<PlacedValue> placedX = PlaceMovedValues(movedX, yB - yT, gap);
+  const std::vector<PlacedValue> placedX = PlaceMovedValues(movedX, yB - yT, gap, overallXFrom, overallXTo);
   std::size_t nextX = 0;
   int y1 = yB;
   for (std::size_t i = 1; i < A.size(); ++i) {
@@ -180,6 +200,8 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
           const PlacedValue& p = placedX[nextX++];
           x = p.row == 1 ? 700 - gap : 550 - t - T - gap;
           foot = (from + y2) / 2 + length / 2 - p.shift;
+          // From the chain's dimension line to the value's near edge.
+          if (p.leader) line(750, (from + y2) / 2, x, (from + y2) / 2);
         }
       }
       f.Text(x, foot, size, size, 90, 2, text);
@@ -192,11 +214,15 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
   line(xR, 5500, xR, 5100);
   for (double b : B) line(map.X(b), 5300, map.X(b), 5100);
   line(xL, 5450, xR, 5450);
+  int overallYFrom = -10 * gap, overallYTo = -10 * gap;
   {
     const std::string text = Format("%.3f", Conditions.PlanExtentY);
     const int size = sizeFor(text, xR - xL);
     if (size > 0) {
-      f.Text((xL + xR) / 2 + TextLength(text) * size / 4, 5450 + t, size, size, 180, 2, text);
+      const int x = (xL + xR) / 2 + TextLength(text) * size / 4;
+      overallYTo = x - xL;
+      overallYFrom = overallYTo - TextLength(text) * size / 2;
+      f.Text(x, 5450 + t, size, size, 180, 2, text);
     } else {
       f.Text(xL - gap, 5450 + t, T, T, 180, 2, text);
     }
@@ -215,9 +241,9 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
     const std::string text = Format("%.3f", d);
     if (d == 0.0 || sizeFor(text, x2 - from) > 0) continue;
     const int length = TextLength(text) * T / 2;
-    movedY.push_back({(from + x2) / 2 + length / 2 - length - xL, length});
+    movedY.push_back({(from + x2) / 2 + length / 2 - length - xL, length, (from + x2) / 2 - xL});
   }
-  const std::vector<PlacedValue> placedY = PlaceMovedValues(movedY, xR - xL, gap);
+  const std::vector<PlacedValue> placedY = PlaceMovedValues(movedY, xR - xL, gap, overallYFrom, overallYTo);
   std::size_t nextY = 0;
   int x1 = xL;
   for (std::size_t j = 1; j < B.size(); ++j) {
@@ -244,6 +270,7 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
           const PlacedValue& p = placedY[nextY++];
           x = (x1 + x2) / 2 + length / 2 + p.shift;
           y = p.row == 1 ? 5300 + gap : 5450 + t + T + gap;
+          if (p.leader) line((x1 + x2) / 2, 5250, (x1 + x2) / 2, y);
         }
       }
       f.Text(x, y, size, size, 180, 2, text);

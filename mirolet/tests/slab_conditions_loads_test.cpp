@@ -197,13 +197,25 @@ TEST_F(SlabPlanTest, ANarrowDecksWidthStandsBeyondItsChains) {
 // (5300 + 17 below, 700 - 17 left) or the second, beyond the overall value
 // (5450 + 14 + 70 + 17 below, 550 - 14 - 70 - 17 left), centred on its span
 // where it is free; a value that would reach past the chain's end into the
-// overall extension lines takes the second. Below: spans 2 and 3 at x
-// 1050..1100 and 1100..1150, centred glyphs 987..1162 (past x 1000: second
-// row) and 1037..1212 (first); spans 5, 6, 7 at 2250..2400: 2187..2362
-// (first), 2237..2412 (second), and 2287..2462 free in neither row, pushed
-// on in the first past 2362 + 17 (by 92, against 142 in the second). Left:
-// spans 2 and 3 at y 4950..4900 and 4900..4850, centred glyphs 4837..5012
-// (past y 5000: second column) and 4787..4962 (first).
+// overall extension lines takes the second. A value in the second row is
+// tied to its span's middle by a leader from the chain's dimension line
+// (y 5250, x 750) to its near edge, through a slot 17 wide (middle +- 8) the
+// first row leaves free; it takes that row only where its glyphs still stand
+// over that middle, the slot is free of the first row's values placed
+// before, and the leader passes clear of the overall value.
+// Below: spans 2 and 3 at x 1050..1100 and 1100..1150 (middles 1075, 1125),
+// centred glyphs 987..1162 (past x 1000: second row, leader at 1075) and
+// 1037..1212, pushed in the first row past the slot's end 1083 (by 46, to
+// 1083..1258, against 142 in the second). Spans 5, 6, 7 at 2250..2400
+// (middles 2275, 2325, 2375) under the overall value "20.000" (2145..2355):
+// 2187..2362 stays in the first row; 2237..2412 may not take the second (its
+// leader would cross the overall value), pushed past 2362 + 17 (by 142, to
+// 2379..2554); 2287..2462 may not take the second either (2379..2554 covers
+// its slot 2367..2383), pushed past 2554 + 17 (by 284, to 2571..2746, within
+// the chain's end 3500 - 17). Left: spans 2 and 3 at y 4950..4900 and
+// 4900..4850, centred glyphs 4837..5012 (past y 5000: second column, leader
+// at y 4925 from x 750 to 449) and 4787..4962, pushed in the first column
+// past the slot's end 4917 (by 45, foot 4917).
 TEST_F(SlabPlanTest, NarrowMiddleSpansValuesTakeTwoRowsClearOfEachOther) {
   AddPanel(0.4, 0.4);
   Plan({0, 0.4, 0.8, 1.2, 6}, {0, 0.4, 0.8, 1.2, 10, 10.4, 10.8, 11.2, 20});
@@ -211,20 +223,31 @@ TEST_F(SlabPlanTest, NarrowMiddleSpansValuesTakeTwoRowsClearOfEachOther) {
   // Below: the first span beyond the start, then rows one and two.
   EXPECT_TRUE(HasText("K  983 5264   70   70  180 2", "0.400"));
   EXPECT_TRUE(HasText("K 1162 5551   70   70  180 2", "0.400"));
-  EXPECT_TRUE(HasText("K 1212 5317   70   70  180 2", "0.400"));
+  EXPECT_TRUE(HasText("K 1258 5317   70   70  180 2", "0.400"));
   EXPECT_TRUE(HasText("K 1787 5264   70   70  180 2", "8.800"));
   EXPECT_TRUE(HasText("K 2362 5317   70   70  180 2", "0.400"));
-  EXPECT_TRUE(HasText("K 2412 5551   70   70  180 2", "0.400"));
   EXPECT_TRUE(HasText("K 2554 5317   70   70  180 2", "0.400"));
+  EXPECT_TRUE(HasText("K 2746 5317   70   70  180 2", "0.400"));
   EXPECT_TRUE(HasText("K 3037 5264   70   70  180 2", "8.800"));
   EXPECT_TRUE(HasText("K 2355 5464   70   70  180 2", "20.000"));
+  EXPECT_EQ(Count(figure, "L 1075 5250 1075 5551 0 2"), 1);
   // Left: the first span beyond the start, then columns two and one.
   EXPECT_TRUE(HasText("K  736 5192   70   70   90 2", "0.400"));
   EXPECT_TRUE(HasText("K  449 5012   70   70   90 2", "0.400"));
-  EXPECT_TRUE(HasText("K  683 4962   70   70   90 2", "0.400"));
+  EXPECT_TRUE(HasText("K  683 4917   70   70   90 2", "0.400"));
   EXPECT_TRUE(HasText("K  736 4637   70   70   90 2", "4.800"));
   EXPECT_TRUE(HasText("K  536 4712   70   70   90 2", "6.000"));
+  EXPECT_EQ(Count(figure, "L  750 4925  449 4925 0 2"), 1);
   EXPECT_EQ(CountText("0.400"), 9);  // six below, three left
+  // No other leader: every other line of the plan runs along a grid line,
+  // an extension or a dimension line, or is an arrow head.
+  int leaders = 0;
+  for (const std::string& l : figure) {
+    int x1, y1, x2, y2, kind, pen;
+    if (std::sscanf(l.c_str(), "L %d %d %d %d %d %d", &x1, &y1, &x2, &y2, &kind, &pen) != 6) continue;
+    if ((x1 == x2 && y1 == 5250 && y2 > 5450) || (y1 == y2 && x1 == 750 && x2 < 550)) ++leaders;
+  }
+  EXPECT_EQ(leaders, 2);
 }
 
 TEST_F(SlabPlanTest, EqualSpansTakeTheFirstPanel) {
