@@ -54,9 +54,7 @@ std::optional<PlanFigureFrame> Draw(Canvas& canvas, const PlanFigureView& view, 
   if (direction < 0) {
     overlay.RedrawPilePlan();
   } else {
-    overlay.DrawPileMarkers();
-    overlay.DrawPilePlanDimensions(direction == 0 ? row : 0, direction == 1 ? row : 0);
-    overlay.HighlightSelectedPile(direction);
+    overlay.DrawWithRowSelected(direction, row);
   }
   return frame;
 }

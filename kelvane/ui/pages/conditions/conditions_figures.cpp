@@ -80,9 +80,7 @@ void ConditionsPage::ShowSelectedPileRow(int index, int row) {
     const QRect at = Lbl_gm01->geometry();
     overlay.KeepClearOf(QRectF(ToTwips(at.x()), ToTwips(at.y()), ToTwips(at.width()), ToTwips(at.height())));
   }
-  overlay.DrawPileMarkers();
-  overlay.DrawPilePlanDimensions(index == 0 ? row : 0, index == 0 ? 0 : row);
-  overlay.HighlightSelectedPile(index);
+  overlay.DrawWithRowSelected(index, row);
 }
 
 }  // namespace dravik::kelvane::ui

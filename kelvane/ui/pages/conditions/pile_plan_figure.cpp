@@ -351,6 +351,12 @@ void PilePlanOverlay::RedrawPilePlanAfterEdit() {
   AllPiles();
 }
 
+void PilePlanOverlay::DrawWithRowSelected(int direction, int row) {
+  DrawPileMarkers();
+  DrawPilePlanDimensions(direction == 0 ? row : 0, direction == 0 ? 0 : row);
+  HighlightSelectedPile(direction);
+}
+
 void PilePlanOverlay::HighlightSelectedPile(int direction) {
   if (!Drawable()) return;
   const int p = view_.Count(0);

@@ -42,6 +42,9 @@ class PilePlanOverlay {
   // Both chains; the label of row selectedRowPar (vertical chain) and
   // selectedRowPerp (horizontal chain) in cyan, 0 for none.
   void DrawPilePlanDimensions(int selectedRowPar, int selectedRowPerp);
+  // The plan while row `row` of direction 0 (any other value: 1) is edited:
+  // every marker, both chains with that row's value, the row in cyan.
+  void DrawWithRowSelected(int direction, int row);
   // A place on the picture, in twips, that the chains' values and marks
   // keep clear of from now on: the caption of the row being edited, a label
   // laid over the picture, which would hide what stands under it. The

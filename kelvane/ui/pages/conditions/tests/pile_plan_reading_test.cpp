@@ -172,9 +172,7 @@ struct PlanView {
     if (direction < 0) {
       overlay.RedrawPilePlan();
     } else {
-      overlay.DrawPileMarkers();
-      overlay.DrawPilePlanDimensions(direction == 0 ? row : 0, direction == 1 ? row : 0);
-      overlay.HighlightSelectedPile(direction);
+      overlay.DrawWithRowSelected(direction, row);
     }
     pic.RemoveDevice(&device);
   }

@@ -810,10 +810,7 @@ TEST(PilePlan, EverySpacingOfACrowdedPlanShowsWhenItsRowIsSelected) {
           o.pic.AddDevice(&device);
           o.frame = DrawBlockPlan(o.pic, o.view);
           o.pic.Log().Reset();
-          PilePlanOverlay overlay = o.Draw();
-          overlay.DrawPileMarkers();
-          overlay.DrawPilePlanDimensions(direction == 0 ? r : 0, direction == 1 ? r : 0);
-          overlay.HighlightSelectedPile(direction);
+          o.Draw().DrawWithRowSelected(direction, r);
           o.pic.RemoveDevice(&device);
         }
         const PlanFigureFrame& f = *o.frame;
