@@ -33,6 +33,17 @@ struct PlanMap {
 
 int TextLength(const std::string& text) { return static_cast<int>(text.size()); }
 
+// A value stands centred in its span. One longer than its span would run
+// across the extension lines of its ends and into its neighbour's value: it
+// is set smaller to fit, down to half the text size T; 0 where it does not
+// fit even so.
+int SizeFor(const std::string& text, int span, int T, int gap) {
+  const int length = TextLength(text);
+  if (length * T / 2 + gap <= std::abs(span)) return T;
+  const int size = (std::abs(span) - gap) * 2 / length;
+  return size >= T / 2 ? size : 0;
+}
+
 // A middle span's value moved out of its span, measured along its chain from
 // the chain's start: where its glyphs begin when centred on the span, their
 // length, and the span's middle.
@@ -40,45 +51,119 @@ struct MovedValue {
   int from, length, middle;
 };
 
-// Where each moved value stands: in the first row, between the extension
-// lines' ends and the overall dimension line, or in the second, beyond the
-// overall value; how far along the chain it was pushed from its centred
-// place; and whether a leader ties it to its span. Neighbouring narrow spans'
-// values would print over each other in one row: each takes the row where it
-// moves least, the first on a tie. In the first row it stays within the
-// chain, clear of the overall extension lines at its ends; the second row has
-// no lines. Away from the chain a value in the second row would read as
-// another chain's: it takes that row only where a leader from its span's
-// middle can reach it, so where its glyphs still stand over that middle, the
-// first row's values leave a free slot there, and the leader passes clear of
-// the overall value (overallFrom..overallTo along the chain). Values only move
-// on along the chain, so they keep their spans' order in each row.
+// The middle spans' values of one chain that do not fit their spans even set
+// smaller. `lines` are the chain's grid lines in the figure, from the chain's
+// start at `start`; along the chain the figure's coordinate grows (`turn`
+// 180, the chain below the plan, its values' glyphs left of their anchor) or
+// falls (`turn` 90, the chain left of it, its values reading upwards from
+// their anchor). A value's anchor is its span's middle plus half its length.
+std::vector<MovedValue> GatherMovedValues(const std::vector<double>& coords, const std::vector<int>& lines, int start,
+                                          int turn, int T, int gap) {
+  const int direction = turn == 90 ? -1 : 1;
+  std::vector<MovedValue> moved;
+  for (std::size_t i = 2; i + 1 < coords.size(); ++i) {
+    const double d = coords[i] - coords[i - 1];
+    const std::string text = Format("%.3f", d);
+    if (d == 0.0 || SizeFor(text, lines[i] - lines[i - 1], T, gap) > 0) continue;
+    const int length = TextLength(text) * T / 2;
+    const int middle = (lines[i - 1] + lines[i]) / 2;
+    const int anchor = direction * (middle + length / 2 - start);
+    moved.push_back({turn == 90 ? anchor : anchor - length, length, direction * (middle - start)});
+  }
+  return moved;
+}
+
+// How far out from a chain's dimension line its moved values' rows lie: the
+// first row's glyphs between the extension lines' ends and the overall
+// dimension line, the overall value's glyphs, and the near edge of the second
+// row beyond them.
+struct RowDepths {
+  int firstNear, firstFar, overallNear, overallFar, secondNear;
+};
+
+// Where each moved value stands: in the first row, or in the second with a
+// leader from its span's middle on the chain's dimension line to its near
+// edge at `leaderEnd` along the chain; and how far along the chain it was
+// pushed from its centred place.
 struct PlacedValue {
-  int row, shift;
+  int row, shift, leaderEnd;
   bool leader;
 };
 
+// Neighbouring narrow spans' values would print over each other in one row,
+// and a value pushed along a row stands over another span and reads as that
+// span's. A value in the first row keeps its glyphs over its own span's
+// middle, within the chain and clear of the overall extension lines at its
+// ends. Away from the chain a value in the second row would read as another
+// chain's: there it is tied to its span's middle by a straight leader that
+// passes the first row's values and the overall value gap / 2 clear; upright
+// where its glyphs still stand over that middle, slanting on along the chain
+// only where nothing else ties every value. Values only move on along the
+// chain, so they keep their spans' order in each row and the leaders do not
+// cross. The rows are chosen for all values at once, each choice knowing
+// where the later values must go: fewest slanting leaders, then least
+// movement, then fewest values in the second row.
 std::vector<PlacedValue> PlaceMovedValues(const std::vector<MovedValue>& values, int chainLength, int gap,
-                                          int overallFrom, int overallTo) {
-  std::vector<PlacedValue> placed;
-  bool used[2] = {false, false};
-  int end[2] = {0, 0};
-  int slotEnd = 0;  // past the last leader's slot
-  for (const MovedValue& v : values) {
-    int from[2];
-    for (int row = 0; row < 2; ++row) from[row] = used[row] ? std::max(v.from, end[row] + gap) : v.from;
-    from[0] = std::max({from[0], gap, slotEnd});
-    const bool firstFits = from[0] + v.length <= chainLength - gap;
-    const int slotFrom = v.middle - gap / 2;
-    const bool linkable = from[1] <= slotFrom && v.middle + gap / 2 <= from[1] + v.length &&
-                          (!used[0] || end[0] <= slotFrom) &&
-                          (v.middle + gap / 2 < overallFrom || v.middle - gap / 2 > overallTo);
-    const bool second = firstFits ? linkable && from[1] - v.from < from[0] - v.from : true;
-    const int row = second ? 1 : 0;
-    used[row] = true;
-    end[row] = from[row] + v.length;
-    if (second && linkable) slotEnd = v.middle + gap / 2;
-    placed.push_back({row + 1, from[row] - v.from, second && linkable});
+                                          int overallFrom, int overallTo, const RowDepths& depth) {
+  constexpr int kNone = -1000000;
+  struct Cost {
+    long slant = 0, shift = 0, second = 0;
+    auto operator<=>(const Cost&) const = default;
+  };
+  // What later values meet: the ends of the two rows' last values, the
+  // end of the last leader's passage through the first row.
+  struct State {
+    int end1, end2, slotEnd;
+    Cost cost;
+    int parent;
+    PlacedValue choice;
+  };
+  const int D = depth.secondNear;
+  std::vector<std::vector<State>> steps(values.size() + 1);
+  steps[0].push_back({kNone, kNone, 0, {}, -1, {}});
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    const MovedValue& v = values[k];
+    std::vector<State> next;
+    for (std::size_t si = 0; si < steps[k].size(); ++si) {
+      const State& s = steps[k][si];
+      const int parent = static_cast<int>(si);
+      const int from = std::max({v.from, s.end1 + gap, gap, s.slotEnd});
+      if (from <= v.middle && from + v.length <= chainLength - gap)
+        next.push_back({from + v.length, s.end2, s.slotEnd,
+                        {s.cost.slant, s.cost.shift + (from - v.from), s.cost.second}, parent,
+                        {1, from - v.from, 0, false}});
+      // The leader from the middle m to p at the second row's edge stands
+      // m + (p - m) * d / D out at depth d; its end p the least that clears
+      // the first row's last value and the overall value.
+      const int second = std::max(v.from, s.end2 + gap);
+      auto at = [&](int p, int d) { return v.middle + (p - v.middle) * d / D; };
+      auto beyond = [&](int x, int d) {  // the least p with at(p, d) > x
+        return x < v.middle ? v.middle : v.middle + (x - v.middle + 1) * D / d + ((x - v.middle + 1) * D % d != 0);
+      };
+      int p = std::max(v.middle, second + gap / 2);
+      p = std::max(p, beyond(s.end1 + gap / 2 - 1, depth.firstNear));
+      if (at(p, depth.overallFar) + gap / 2 >= overallFrom && at(p, depth.overallNear) - gap / 2 <= overallTo)
+        p = std::max(p, beyond(overallTo + gap / 2, depth.overallNear));
+      const int place = std::max(second, p == v.middle ? second : p - v.length / 2);
+      next.push_back({s.end1, place + v.length, at(p, depth.firstFar) + gap / 2,
+                      {s.cost.slant + (p - v.middle), s.cost.shift + (place - v.from), s.cost.second + 1}, parent,
+                      {2, place - v.from, p, true}});
+    }
+    // Keep only the states no other state beats in every respect: the
+    // search stays as small as the rows' real alternatives.
+    std::sort(next.begin(), next.end(), [](const State& a, const State& b) { return a.cost < b.cost; });
+    for (const State& n : next) {
+      const bool beaten = std::any_of(steps[k + 1].begin(), steps[k + 1].end(), [&](const State& o) {
+        return o.end1 <= n.end1 && o.end2 <= n.end2 && o.slotEnd <= n.slotEnd;
+      });
+      if (!beaten) steps[k + 1].push_back(n);
+    }
+  }
+  std::vector<PlacedValue> placed(values.size());
+  int at = 0;  // the cheapest last state: the first, sorted by cost
+  for (std::size_t k = values.size(); k > 0; --k) {
+    placed[k - 1] = steps[k][static_cast<std::size_t>(at)].choice;
+    at = steps[k][static_cast<std::size_t>(at)].parent;
   }
   return placed;
 }
@@ -120,20 +205,13 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
   for (double a : A) line(xL, map.Y(a), xR, map.Y(a));
   for (double b : B) line(map.X(b), yB, map.X(b), yT);
 
-  // A value stands centred in its span. One longer than its span would run
-  // across the extension lines of its ends and into its neighbour's value:
-  // it is set smaller to fit, down to half the text size; a value that
-  // does not fit even so stands, in the text size, beyond the chain's end
-  // for the overall, the first and the last span, past the extension lines'
-  // ends for any other, in one of two rows (PlaceMovedValues).
+  // A value that does not fit its span even set smaller (SizeFor) stands,
+  // in the text size, beyond the chain's end for the overall, the first and
+  // the last span, past the extension lines' ends for any other, in one of
+  // two rows (PlaceMovedValues).
   const int gap = T / 4;
-  auto sizeFor = [&](const std::string& text, int span) {
-    const int length = TextLength(text);
-    if (length * T / 2 + gap <= std::abs(span)) return T;
-    const int size = (std::abs(span) - gap) * 2 / length;
-    return size >= T / 2 ? size : 0;
-  };
-
+  auto sizeFor = [&](const std::string& text, int span) { return SizeFor(text, span, T, gap); };
+  const RowDepths depth{50 + gap, 50 + gap + T, 200 + t, 200 + t + T, 200 + t + T + gap};
   // 3-5. Extension lines, overall and span dimensions on the left.
   line(500, yB, 900, yB);
   line(500, yT, 900, yT);
@@ -163,16 +241,10 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
   line(750, yB, 750, yT);
   // Turned by 90 degrees a value reads upwards from its foot, its glyphs
   // left of x: the middle spans' moved values first, to share their rows.
-  std::vector<MovedValue> movedX;
-  for (std::size_t i = 2; i + 1 < A.size(); ++i) {
-    const double d = A[i] - A[i - 1];
-    const int from = map.Y(A[i - 1]), y2 = map.Y(A[i]);
-    const std::string text = Format("%.3f", d);
-    if (d == 0.0 || sizeFor(text, from - y2) > 0) continue;
-    const int length = TextLength(text) * T / 2;
-    movedX.push_back({yB - ((from + y2) / 2 + length / 2), length, yB - (from + y2) / 2});
-  }
-  const std::vector<PlacedValue> placedX = PlaceMovedValues(movedX, yB - yT, gap, overallXFrom, overallXTo);
+  std::vector<int> linesX;
+  for (double a : A) linesX.push_back(map.Y(a));
+  const std::vector<MovedValue> movedX = GatherMovedValues(A, linesX, yB, 90, T, gap);
+  const std::vector<PlacedValue> placedX = PlaceMovedValues(movedX, yB - yT, gap, overallXFrom, overallXTo, depth);
   std::size_t nextX = 0;
   int y1 = yB;
   for (std::size_t i = 1; i < A.size(); ++i) {
@@ -200,8 +272,9 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
           const PlacedValue& p = placedX[nextX++];
           x = p.row == 1 ? 700 - gap : 550 - t - T - gap;
           foot = (from + y2) / 2 + length / 2 - p.shift;
-          // From the chain's dimension line to the value's near edge.
-          if (p.leader) line(750, (from + y2) / 2, x, (from + y2) / 2);
+          // From the span's middle on the chain's dimension line to the
+          // value's near edge.
+          if (p.leader) line(750, (from + y2) / 2, x, yB - p.leaderEnd);
         }
       }
       f.Text(x, foot, size, size, 90, 2, text);
@@ -234,16 +307,10 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
   line(xL, 5250, xR, 5250);
   // Turned by 180 degrees a value's glyphs stand left of x and below its
   // baseline.
-  std::vector<MovedValue> movedY;
-  for (std::size_t j = 2; j + 1 < B.size(); ++j) {
-    const double d = B[j] - B[j - 1];
-    const int from = map.X(B[j - 1]), x2 = map.X(B[j]);
-    const std::string text = Format("%.3f", d);
-    if (d == 0.0 || sizeFor(text, x2 - from) > 0) continue;
-    const int length = TextLength(text) * T / 2;
-    movedY.push_back({(from + x2) / 2 + length / 2 - length - xL, length, (from + x2) / 2 - xL});
-  }
-  const std::vector<PlacedValue> placedY = PlaceMovedValues(movedY, xR - xL, gap, overallYFrom, overallYTo);
+  std::vector<int> linesY;
+  for (double b : B) linesY.push_back(map.X(b));
+  const std::vector<MovedValue> movedY = GatherMovedValues(B, linesY, xL, 180, T, gap);
+  const std::vector<PlacedValue> placedY = PlaceMovedValues(movedY, xR - xL, gap, overallYFrom, overallYTo, depth);
   std::size_t nextY = 0;
   int x1 = xL;
   for (std::size_t j = 1; j < B.size(); ++j) {
@@ -270,7 +337,7 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
           const PlacedValue& p = placedY[nextY++];
           x = (x1 + x2) / 2 + length / 2 + p.shift;
           y = p.row == 1 ? 5300 + gap : 5450 + t + T + gap;
-          if (p.leader) line((x1 + x2) / 2, 5250, (x1 + x2) / 2, y);
+          if (p.leader) line((x1 + x2) / 2, 5250, xL + p.leaderEnd, y);
         }
       }
       f.Text(x, y, size, size, 180, 2, text);

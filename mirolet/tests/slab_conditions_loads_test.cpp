@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include <cmath>
@@ -202,17 +203,26 @@ TEST_F(SlabPlanTest, ANarrowDecksWidthStandsBeyondItsChains) {
 // (y 5250, x 750) to its near edge, through a slot 17 wide (middle +- 8) the
 // first row leaves free; it takes that row only where its glyphs still stand
 // over that middle, the slot is free of the first row's values placed
-// before, and the leader passes clear of the overall value.
+// before, and the leader passes clear of the overall value; where no row
+// leaves a value over its span or an upright leader to it, the leader
+// slants on along the chain, as little as the others allow, passing the
+// first row's values and the overall value 8 clear.
 // Below: spans 2 and 3 at x 1050..1100 and 1100..1150 (middles 1075, 1125),
 // centred glyphs 987..1162 (past x 1000: second row, leader at 1075) and
 // 1037..1212, pushed in the first row past the slot's end 1083 (by 46, to
 // 1083..1258, against 142 in the second). Spans 5, 6, 7 at 2250..2400
 // (middles 2275, 2325, 2375) under the overall value "20.000" (2145..2355):
-// 2187..2362 stays in the first row; 2237..2412 may not take the second (its
-// leader would cross the overall value), pushed past 2362 + 17 (by 142, to
-// 2379..2554); 2287..2462 may not take the second either (2379..2554 covers
-// its slot 2367..2383), pushed past 2554 + 17 (by 284, to 2571..2746, within
-// the chain's end 3500 - 17). Left: spans 2 and 3 at y 4950..4900 and
+// 2187..2362 stays in the first row. Span 6's value cannot follow it there
+// over its middle (past 2362 + 17 = 2379 > 2325), and an upright leader at
+// 2325 would cross 2187..2362 and the overall value: its leader from
+// (2325, 5250) reaches the first row's near edge (67 out of 301) at 2362 + 8
+// at the least, so it ends 45 * 301 / 67 = 202.2, rounded up 203, on: at
+// 2528, the value centred there (2441..2616); it passes the overall value at
+// 2325 + 203 * 214 / 301 = 2469 > 2355 + 8 and leaves the first row at
+// 2325 + 203 * 137 / 301 + 8 = 2425. Span 7's value cannot take the first row
+// past 2425 > 2375 either: in the second past 2616 + 17 (2633..2808), its
+// leader from 2375 to the near corner 2633 + 8 = 2641 (the first row passed at
+// 2375 + 266 * 67 / 301 = 2434 >= 2370). Left: spans 2 and 3 at y 4950..4900 and
 // 4900..4850, centred glyphs 4837..5012 (past y 5000: second column, leader
 // at y 4925 from x 750 to 449) and 4787..4962, pushed in the first column
 // past the slot's end 4917 (by 45, foot 4917).
@@ -226,11 +236,13 @@ TEST_F(SlabPlanTest, NarrowMiddleSpansValuesTakeTwoRowsClearOfEachOther) {
   EXPECT_TRUE(HasText("K 1258 5317   70   70  180 2", "0.400"));
   EXPECT_TRUE(HasText("K 1787 5264   70   70  180 2", "8.800"));
   EXPECT_TRUE(HasText("K 2362 5317   70   70  180 2", "0.400"));
-  EXPECT_TRUE(HasText("K 2554 5317   70   70  180 2", "0.400"));
-  EXPECT_TRUE(HasText("K 2746 5317   70   70  180 2", "0.400"));
+  EXPECT_TRUE(HasText("K 2616 5551   70   70  180 2", "0.400"));
+  EXPECT_TRUE(HasText("K 2808 5551   70   70  180 2", "0.400"));
   EXPECT_TRUE(HasText("K 3037 5264   70   70  180 2", "8.800"));
   EXPECT_TRUE(HasText("K 2355 5464   70   70  180 2", "20.000"));
   EXPECT_EQ(Count(figure, "L 1075 5250 1075 5551 0 2"), 1);
+  EXPECT_EQ(Count(figure, "L 2325 5250 2528 5551 0 2"), 1);
+  EXPECT_EQ(Count(figure, "L 2375 5250 2641 5551 0 2"), 1);
   // Left: the first span beyond the start, then columns two and one.
   EXPECT_TRUE(HasText("K  736 5192   70   70   90 2", "0.400"));
   EXPECT_TRUE(HasText("K  449 5012   70   70   90 2", "0.400"));
@@ -245,9 +257,103 @@ TEST_F(SlabPlanTest, NarrowMiddleSpansValuesTakeTwoRowsClearOfEachOther) {
   for (const std::string& l : figure) {
     int x1, y1, x2, y2, kind, pen;
     if (std::sscanf(l.c_str(), "L %d %d %d %d %d %d", &x1, &y1, &x2, &y2, &kind, &pen) != 6) continue;
-    if ((x1 == x2 && y1 == 5250 && y2 > 5450) || (y1 == y2 && x1 == 750 && x2 < 550)) ++leaders;
+    if ((y1 == 5250 && y2 > 5450) || (x1 == 750 && x2 < 550)) ++leaders;
   }
-  EXPECT_EQ(leaders, 2);
+  EXPECT_EQ(leaders, 4);
+}
+
+// A moved middle span's value reads as its own span's where its glyphs stand
+// over the span's middle, or where a leader runs from that middle on the
+// chain's dimension line (y 5250 below, x 750 left) to the value's near edge
+// (the first row at y 5317 / x 683, the second at y 5551 / x 449), never as
+// a neighbour's it was pushed over. The middles are worked out from the grid
+// at 125 per m; "0.400" is 175 long. Dense: the fixture above. Look-ahead:
+// spans 2 and 3 below at x 1500..1550 and 1550..1600 (middles 1525, 1575),
+// clear of the overall value 2145..2355; centred in the first row span 2's
+// value (1437..1612) would cover span 3's slot 1567..1583 and push span 3's
+// past its middle, so span 2's takes the second row upright at 1525 and span
+// 3's the first, past the slot's end 1533 (1533..1708, over 1575).
+struct MovedValuesCase {
+  const char* what;
+  std::vector<double> x, y;
+  std::vector<int> middlesBelow, middlesLeft;
+};
+
+void PrintTo(const MovedValuesCase& c, std::ostream* os) { *os << c.what; }
+
+class SlabPlanMovedValuesTest : public SlabPlanTest, public ::testing::WithParamInterface<MovedValuesCase> {};
+
+TEST_P(SlabPlanMovedValuesTest, EachValueStandsOverItsSpanOrIsTiedToItsMiddle) {
+  const MovedValuesCase& c = GetParam();
+  AddPanel(0.4, 0.4);
+  Plan(c.x, c.y);
+  ASSERT_DOUBLE_EQ(report.FigScale, 125);
+  struct Value {
+    int along, depth;  // glyphs from along - 175 to along; the near edge's x (left) or y (below)
+    int tiedTo = -1;
+  };
+  for (const bool below : {true, false}) {
+    std::vector<Value> values;
+    for (const auto& [k, text] : Texts()) {
+      int x, y, w, h, angle, pen;
+      if (text != "0.400" || std::sscanf(k.c_str(), "K %d %d %d %d %d %d", &x, &y, &w, &h, &angle, &pen) != 6) continue;
+      if (below && angle == 180 && y > 5300) values.push_back({x, y});
+      if (!below && angle == 90 && x < 700) values.push_back({y, x});
+    }
+    const std::vector<int>& middles = below ? c.middlesBelow : c.middlesLeft;
+    ASSERT_EQ(values.size(), middles.size()) << (below ? "below" : "left");
+    std::vector<bool> tied(middles.size(), false);
+    for (const std::string& l : figure) {
+      int x1, y1, x2, y2, kind, pen;
+      if (std::sscanf(l.c_str(), "L %d %d %d %d %d %d", &x1, &y1, &x2, &y2, &kind, &pen) != 6) continue;
+      const bool leader = below ? y1 == 5250 && y2 > 5300 : x1 == 750 && x2 < 700;
+      if (!leader) continue;
+      const int from = below ? x1 : y1, endAlong = below ? x2 : y2, endDepth = below ? y2 : x2;
+      const auto m = std::find(middles.begin(), middles.end(), from);
+      ASSERT_NE(m, middles.end()) << l << ": a leader from no narrow span's middle";
+      tied[static_cast<std::size_t>(m - middles.begin())] = true;
+      int ends = 0;
+      for (Value& v : values)
+        if (v.depth == endDepth && v.along - 175 <= endAlong && endAlong <= v.along) {
+          v.tiedTo = from;
+          ++ends;
+        }
+      EXPECT_EQ(ends, 1) << l << ": a leader ends on the near edge of one value";
+    }
+    // The values without a leader, in their order along the chain, belong to
+    // the spans without one, in theirs.
+    std::vector<int> along, rest;
+    for (const Value& v : values)
+      if (v.tiedTo < 0) along.push_back(v.along);
+    for (std::size_t i = 0; i < middles.size(); ++i)
+      if (!tied[i]) rest.push_back(middles[i]);
+    std::sort(along.begin(), along.end());
+    if (!below) std::reverse(along.begin(), along.end());
+    ASSERT_EQ(along.size(), rest.size());
+    for (std::size_t i = 0; i < rest.size(); ++i)
+      EXPECT_TRUE(along[i] - 175 <= rest[i] && rest[i] <= along[i])
+          << (below ? "below" : "left") << ": the value " << along[i] - 175 << ".." << along[i]
+          << " stands off its span's middle " << rest[i];
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SlabPlanMovedValuesTest,
+    ::testing::Values(MovedValuesCase{"Dense",
+                                      {0, 0.4, 0.8, 1.2, 6},
+                                      {0, 0.4, 0.8, 1.2, 10, 10.4, 10.8, 11.2, 20},
+                                      {1075, 1125, 2275, 2325, 2375},
+                                      {4925, 4875}},
+                      MovedValuesCase{"LookAhead", {0, 6}, {0, 4, 4.4, 4.8, 20}, {1525, 1575}, {}}),
+    [](const ::testing::TestParamInfo<MovedValuesCase>& info) { return std::string(info.param.what); });
+
+TEST_F(SlabPlanTest, TheRowsAreChosenForTheValuesThatFollow) {
+  AddPanel(0.4, 0.4);
+  Plan({0, 6}, {0, 4, 4.4, 4.8, 20});
+  ASSERT_DOUBLE_EQ(report.FigScale, 125);
+  EXPECT_TRUE(HasText("K 1612 5551   70   70  180 2", "0.400"));
+  EXPECT_EQ(Count(figure, "L 1525 5250 1525 5551 0 2"), 1);
+  EXPECT_TRUE(HasText("K 1708 5317   70   70  180 2", "0.400"));
 }
 
 TEST_F(SlabPlanTest, EqualSpansTakeTheFirstPanel) {
