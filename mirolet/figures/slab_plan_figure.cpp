@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/batch_helpers.h"
@@ -378,14 +379,67 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
       // of the blank and the number; "[n]" its characters.
       const double lengthPerSize =
           everyCell ? 0.5 + std::max(0.5, TextLength(number) / 4.0) : TextLength(text) / 2.0;
-      const int size = std::clamp(static_cast<int>(std::min(across, along / lengthPerSize)), T / 3, T);
-      const int cx = map.X((B[j] + B[j - 1]) / 2) + size / 2;
+      const int fit = static_cast<int>(std::min(across, along / lengthPerSize));
+      const int midX = map.X((B[j] + B[j - 1]) / 2);
       const int cy = map.Y((A[i] + A[i - 1]) / 2);
+      // A cell at the deck's edge too small for a third of the text size
+      // (the narrow edge strips of a large deck) has its label beside it,
+      // outside the outline in the band the chains' extension lines leave
+      // free (x 900..1000 left, y 5000..5100 below; as deep above and right),
+      // gap clear of both, with a leader from the cell's middle to its near
+      // edge: beside the left or right edge the label's height takes the
+      // band and its length the cell's height, above or below the reverse,
+      // so that neighbouring edge cells' labels stay apart. The side that
+      // lets it be largest, at least a third of T; where none does, it stays
+      // in its cell.
+      enum class Side { kInCell, kLeft, kRight, kBelow, kAbove } side = Side::kInCell;
+      int size = std::clamp(fit, T / 3, T);
+      if (everyCell && fit < T / 3) {
+        const int band = 100 - 2 * gap;
+        const int beside = std::min({T, band, static_cast<int>(along / lengthPerSize)});
+        const int beyond = std::min({T, static_cast<int>(across), static_cast<int>(band / lengthPerSize)});
+        const std::pair<Side, int> sides[] = {{j == 1 ? Side::kLeft : Side::kInCell, beside},
+                                              {j + 1 == B.size() ? Side::kRight : Side::kInCell, beside},
+                                              {i == 1 ? Side::kBelow : Side::kInCell, beyond},
+                                              {i + 1 == A.size() ? Side::kAbove : Side::kInCell, beyond}};
+        int best = T / 3 - 1;
+        for (const auto& [s, room] : sides)
+          if (s != Side::kInCell && room > best) {
+            side = s;
+            best = room;
+          }
+        if (side != Side::kInCell) size = best;
+      }
+      // The label reads upwards from its foot, its glyphs left of x.
+      const int length = static_cast<int>(lengthPerSize * size);
+      int x = midX + size / 2, foot = cy + size / 2;
+      switch (side) {
+        case Side::kInCell:
+          break;
+        case Side::kLeft:
+          x = xL - gap;
+          foot = cy + length / 2;
+          line(midX, cy, x, cy);
+          break;
+        case Side::kRight:
+          x = xR + gap + size;
+          foot = cy + length / 2;
+          line(midX, cy, xR + gap, cy);
+          break;
+        case Side::kBelow:
+          foot = yB + gap + length;
+          line(midX, cy, midX, yB + gap);
+          break;
+        case Side::kAbove:
+          foot = yT - gap;
+          line(midX, cy, midX, foot);
+          break;
+      }
       if (everyCell) {
-        f.Text(cx, cy, size / 2, size / 2, 90, 2, number);
-        f.Text(cx, cy + size / 2, size, size, 90, 2, "S ");
+        f.Text(x, foot - size / 2, size / 2, size / 2, 90, 2, number);
+        f.Text(x, foot, size, size, 90, 2, "S ");
       } else {
-        f.Text(cx, cy + TextLength(text) * size / 4, size, size, 90, 2, text);
+        f.Text(x, cy + TextLength(text) * size / 4, size, size, 90, 2, text);
       }
     }
   }

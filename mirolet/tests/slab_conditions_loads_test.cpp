@@ -356,6 +356,59 @@ TEST_F(SlabPlanTest, TheRowsAreChosenForTheValuesThatFollow) {
   EXPECT_TRUE(HasText("K 1708 5317   70   70  180 2", "0.400"));
 }
 
+// An edge cell 0.1 m across at 250 per m (25 wide, 11 inside the lines'
+// tenth of T each side, under a third of T 70) has its label "S 1" beside it,
+// outside the outline in the band the chains' extension lines leave free,
+// 17 (T / 4) clear of the outline: 100 - 2 * 17 = 66 deep, so "S " set 66 and
+// its number 33, "S 1" 66 long ("S" and the blank half as long as the
+// number's half-size digit could need). A leader runs from the cell's middle
+// to the label's near edge. Left: the cell x 1000..1025 (middle 1012), y
+// 5000..3500 (middle 4250): glyphs x 917..983, foot 4250 + 33. Right: x
+// 3475..3500 (middle 3487): glyphs 3517..3583. Below: the cell y
+// 5000..4975 (middle 4988), x 1000..3500 (middle 2250): glyphs centred on
+// x 2250, from y 5017 to 5083. Above: y 3525..3500 (middle 3513): glyphs up
+// from y 3500 - 17.
+struct EdgeLabelCase {
+  const char* what;
+  std::vector<double> x, y;
+  std::pair<double, double> narrow, wide;  // the panels' spans
+  const char* number;
+  const char* letter;
+  const char* leader;
+};
+
+void PrintTo(const EdgeLabelCase& c, std::ostream* os) { *os << c.what; }
+
+class SlabPlanEdgeLabelTest : public SlabPlanTest, public ::testing::WithParamInterface<EdgeLabelCase> {};
+
+TEST_P(SlabPlanEdgeLabelTest, ANarrowEdgeCellsLabelStandsBesideItWithALeader) {
+  const EdgeLabelCase& c = GetParam();
+  AddPanel(c.narrow.first, c.narrow.second);
+  AddPanel(c.wide.first, c.wide.second);
+  Plan(c.x, c.y);
+  ASSERT_DOUBLE_EQ(report.FigScale, 250);
+  EXPECT_TRUE(HasText(c.number, "1"));
+  EXPECT_TRUE(HasText(c.letter, "S "));
+  EXPECT_EQ(Count(figure, c.leader), 1);
+  EXPECT_EQ(CountText("S "), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sides, SlabPlanEdgeLabelTest,
+    ::testing::Values(EdgeLabelCase{"Left", {0, 6}, {0, 0.1, 10}, {6, 0.1}, {6, 9.9},
+                                    "K  983 4250   33   33   90 2", "K  983 4283   66   66   90 2",
+                                    "L 1012 4250  983 4250 0 2"},
+                      EdgeLabelCase{"Right", {0, 6}, {0, 9.9, 10}, {6, 0.1}, {6, 9.9},
+                                    "K 3583 4250   33   33   90 2", "K 3583 4283   66   66   90 2",
+                                    "L 3487 4250 3517 4250 0 2"},
+                      EdgeLabelCase{"Below", {0, 0.1, 6}, {0, 10}, {0.1, 10}, {5.9, 10},
+                                    "K 2283 5050   33   33   90 2", "K 2283 5083   66   66   90 2",
+                                    "L 2250 4988 2250 5017 0 2"},
+                      EdgeLabelCase{"Above", {0, 5.9, 6}, {0, 10}, {0.1, 10}, {5.9, 10},
+                                    "K 2283 3450   33   33   90 2", "K 2283 3483   66   66   90 2",
+                                    "L 2250 3513 2250 3483 0 2"}),
+    [](const ::testing::TestParamInfo<EdgeLabelCase>& info) { return std::string(info.param.what); });
+
 TEST_F(SlabPlanTest, EqualSpansTakeTheFirstPanel) {
   AddPanel(6, 4);
   AddPanel(6, 4);
