@@ -388,27 +388,39 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
       // free (x 900..1000 left, y 5000..5100 below; as deep above and right),
       // gap clear of both, with a leader from the cell's middle to its near
       // edge: beside the left or right edge the label's height takes the
-      // band and its length the cell's height, above or below the reverse,
-      // so that neighbouring edge cells' labels stay apart. The side that
-      // lets it be largest, at least a third of T; where none does, it stays
-      // in its cell.
+      // band and its length the cell's height (lo to hi, a tenth of T clear
+      // of its lines), above or below the reverse, so that neighbouring edge
+      // cells' labels stay apart. The side that lets it be largest, at least
+      // a third of T; failing that, a corner cell's label beside it runs on
+      // past the deck's corner as far as the band is deep, where no other
+      // label stands; failing that too, it stays in its cell.
       enum class Side { kInCell, kLeft, kRight, kBelow, kAbove } side = Side::kInCell;
       int size = std::clamp(fit, T / 3, T);
+      const int band = 100 - 2 * gap;
+      int lo = map.Y(A[i]) + T / 10, hi = map.Y(A[i - 1]) - T / 10;
       if (everyCell && fit < T / 3) {
-        const int band = 100 - 2 * gap;
-        const int beside = std::min({T, band, static_cast<int>(along / lengthPerSize)});
         const int beyond = std::min({T, static_cast<int>(across), static_cast<int>(band / lengthPerSize)});
-        const std::pair<Side, int> sides[] = {{j == 1 ? Side::kLeft : Side::kInCell, beside},
-                                              {j + 1 == B.size() ? Side::kRight : Side::kInCell, beside},
-                                              {i == 1 ? Side::kBelow : Side::kInCell, beyond},
-                                              {i + 1 == A.size() ? Side::kAbove : Side::kInCell, beyond}};
-        int best = T / 3 - 1;
-        for (const auto& [s, room] : sides)
-          if (s != Side::kInCell && room > best) {
-            side = s;
-            best = room;
+        for (const bool pastCorner : {false, true}) {
+          if (pastCorner) {
+            if (i + 1 == A.size()) lo = yT - gap - band;
+            if (i == 1) hi = yB + gap + band;
           }
-        if (side != Side::kInCell) size = best;
+          const int beside = std::min({T, band, static_cast<int>((hi - lo) / lengthPerSize)});
+          const std::pair<Side, int> sides[] = {{j == 1 ? Side::kLeft : Side::kInCell, beside},
+                                                {j + 1 == B.size() ? Side::kRight : Side::kInCell, beside},
+                                                {i == 1 ? Side::kBelow : Side::kInCell, beyond},
+                                                {i + 1 == A.size() ? Side::kAbove : Side::kInCell, beyond}};
+          int best = T / 3 - 1;
+          for (const auto& [s, room] : sides)
+            if (s != Side::kInCell && room > best) {
+              side = s;
+              best = room;
+            }
+          if (side != Side::kInCell) {
+            size = best;
+            break;
+          }
+        }
       }
       // The label reads upwards from its foot, its glyphs left of x.
       const int length = static_cast<int>(lengthPerSize * size);
@@ -418,12 +430,12 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
           break;
         case Side::kLeft:
           x = xL - gap;
-          foot = cy + length / 2;
+          foot = std::clamp(cy + length / 2, lo + length, hi);
           line(midX, cy, x, cy);
           break;
         case Side::kRight:
           x = xR + gap + size;
-          foot = cy + length / 2;
+          foot = std::clamp(cy + length / 2, lo + length, hi);
           line(midX, cy, xR + gap, cy);
           break;
         case Side::kBelow:

@@ -367,7 +367,10 @@ TEST_F(SlabPlanTest, TheRowsAreChosenForTheValuesThatFollow) {
 // 3475..3500 (middle 3487): glyphs 3517..3583. Below: the cell y
 // 5000..4975 (middle 4988), x 1000..3500 (middle 2250): glyphs centred on
 // x 2250, from y 5017 to 5083. Above: y 3525..3500 (middle 3513): glyphs up
-// from y 3500 - 17.
+// from y 3500 - 17. Corner: the cell x 1000..1025, y 5000..4975 (middles
+// 1012, 4988), too low for "S 1" 66 long beside it, which runs on past the
+// deck's corner: from 7 (T / 10) below the cell's upper line, 4975 + 7, to
+// 4982 + 66 = 5048, short of the band's end 5000 + 83.
 struct EdgeLabelCase {
   const char* what;
   std::vector<double> x, y;
@@ -406,7 +409,10 @@ INSTANTIATE_TEST_SUITE_P(
                                     "L 2250 4988 2250 5017 0 2"},
                       EdgeLabelCase{"Above", {0, 5.9, 6}, {0, 10}, {0.1, 10}, {5.9, 10},
                                     "K 2283 3450   33   33   90 2", "K 2283 3483   66   66   90 2",
-                                    "L 2250 3513 2250 3483 0 2"}),
+                                    "L 2250 3513 2250 3483 0 2"},
+                      EdgeLabelCase{"Corner", {0, 0.1, 6}, {0, 0.1, 10}, {0.1, 0.1}, {5.9, 9.9},
+                                    "K  983 5015   33   33   90 2", "K  983 5048   66   66   90 2",
+                                    "L 1012 4988  983 4988 0 2"}),
     [](const ::testing::TestParamInfo<EdgeLabelCase>& info) { return std::string(info.param.what); });
 
 TEST_F(SlabPlanTest, EqualSpansTakeTheFirstPanel) {
