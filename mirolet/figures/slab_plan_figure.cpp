@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/batch_helpers.h"
@@ -33,38 +34,137 @@ struct PlanMap {
 
 int TextLength(const std::string& text) { return static_cast<int>(text.size()); }
 
+// A value stands centred in its span. One longer than its span would run
+// across the extension lines of its ends and into its neighbour's value: it
+// is set smaller to fit, down to half the text size T; 0 where it does not
+// fit even so.
+int SizeFor(const std::string& text, int span, int T, int gap) {
+  const int length = TextLength(text);
+  if (length * T / 2 + gap <= std::abs(span)) return T;
+  const int size = (std::abs(span) - gap) * 2 / length;
+  return size >= T / 2 ? size : 0;
+}
+
 // A middle span's value moved out of its span, measured along its chain from
-// the chain's start: where its glyphs begin when centred on the span, and
-// their length.
+// the chain's start: where its glyphs begin when centred on the span, their
+// length, and the span's middle.
 struct MovedValue {
-  int from, length;
+  int from, length, middle;
 };
 
-// Where each moved value stands: in the first row, between the extension
-// lines' ends and the overall dimension line, or in the second, beyond the
-// overall value; and how far along the chain it was pushed from its centred
-// place. Neighbouring narrow spans' values would print over each other in one
-// row: each takes the row where it moves least, the first on a tie. In the
-// first row it stays within the chain, clear of the overall extension lines
-// at its ends; the second row has no lines. Values only move on along the
-// chain, so they keep their spans' order in each row.
+// The middle spans' values of one chain that do not fit their spans even set
+// smaller. `lines` are the chain's grid lines in the figure, from the chain's
+// start at `start`; along the chain the figure's coordinate grows (`turn`
+// 180, the chain below the plan, its values' glyphs left of their anchor) or
+// falls (`turn` 90, the chain left of it, its values reading upwards from
+// their anchor). A value's anchor is its span's middle plus half its length.
+std::vector<MovedValue> GatherMovedValues(const std::vector<double>& coords, const std::vector<int>& lines, int start,
+                                          int turn, int T, int gap) {
+  const int direction = turn == 90 ? -1 : 1;
+  std::vector<MovedValue> moved;
+  for (std::size_t i = 2; i + 1 < coords.size(); ++i) {
+    const double d = coords[i] - coords[i - 1];
+    const std::string text = Format("%.3f", d);
+    if (d == 0.0 || SizeFor(text, lines[i] - lines[i - 1], T, gap) > 0) continue;
+    const int length = TextLength(text) * T / 2;
+    const int middle = (lines[i - 1] + lines[i]) / 2;
+    const int anchor = direction * (middle + length / 2 - start);
+    moved.push_back({turn == 90 ? anchor : anchor - length, length, direction * (middle - start)});
+  }
+  return moved;
+}
+
+// How far out from a chain's dimension line its moved values' rows lie: the
+// first row's glyphs between the extension lines' ends and the overall
+// dimension line, the overall value's glyphs, and the near edge of the second
+// row beyond them.
+struct RowDepths {
+  int firstNear, firstFar, overallNear, overallFar, secondNear;
+};
+
+// Where each moved value stands: in the first row, or in the second with a
+// leader from its span's middle on the chain's dimension line to its near
+// edge at `leaderEnd` along the chain; and how far along the chain it was
+// pushed from its centred place.
 struct PlacedValue {
-  int row, shift;
+  int row, shift, leaderEnd;
+  bool leader;
 };
 
-std::vector<PlacedValue> PlaceMovedValues(const std::vector<MovedValue>& values, int chainLength, int gap) {
-  std::vector<PlacedValue> placed;
-  bool used[2] = {false, false};
-  int end[2] = {0, 0};
-  for (const MovedValue& v : values) {
-    int from[2];
-    for (int row = 0; row < 2; ++row) from[row] = used[row] ? std::max(v.from, end[row] + gap) : v.from;
-    from[0] = std::max(from[0], gap);
-    const bool firstFits = from[0] + v.length <= chainLength - gap;
-    const int row = firstFits && from[0] - v.from <= from[1] - v.from ? 0 : 1;
-    used[row] = true;
-    end[row] = from[row] + v.length;
-    placed.push_back({row + 1, from[row] - v.from});
+// Neighbouring narrow spans' values would print over each other in one row,
+// and a value pushed along a row stands over another span and reads as that
+// span's. A value in the first row keeps its glyphs over its own span's
+// middle, within the chain and clear of the overall extension lines at its
+// ends. Away from the chain a value in the second row would read as another
+// chain's: there it is tied to its span's middle by a straight leader that
+// passes the first row's values and the overall value gap / 2 clear; upright
+// where its glyphs still stand over that middle, slanting on along the chain
+// only where nothing else ties every value. Values only move on along the
+// chain, so they keep their spans' order in each row and the leaders do not
+// cross. The rows are chosen for all values at once, each choice knowing
+// where the later values must go: fewest slanting leaders, then least
+// movement, then fewest values in the second row.
+std::vector<PlacedValue> PlaceMovedValues(const std::vector<MovedValue>& values, int chainLength, int gap,
+                                          int overallFrom, int overallTo, const RowDepths& depth) {
+  constexpr int kNone = -1000000;
+  struct Cost {
+    long slant = 0, shift = 0, second = 0;
+    auto operator<=>(const Cost&) const = default;
+  };
+  // What later values meet: the ends of the two rows' last values, the
+  // end of the last leader's passage through the first row.
+  struct State {
+    int end1, end2, slotEnd;
+    Cost cost;
+    int parent;
+    PlacedValue choice;
+  };
+  const int D = depth.secondNear;
+  std::vector<std::vector<State>> steps(values.size() + 1);
+  steps[0].push_back({kNone, kNone, 0, {}, -1, {}});
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    const MovedValue& v = values[k];
+    std::vector<State> next;
+    for (std::size_t si = 0; si < steps[k].size(); ++si) {
+      const State& s = steps[k][si];
+      const int parent = static_cast<int>(si);
+      const int from = std::max({v.from, s.end1 + gap, gap, s.slotEnd});
+      if (from <= v.middle && from + v.length <= chainLength - gap)
+        next.push_back({from + v.length, s.end2, s.slotEnd,
+                        {s.cost.slant, s.cost.shift + (from - v.from), s.cost.second}, parent,
+                        {1, from - v.from, 0, false}});
+      // The leader from the middle m to p at the second row's edge stands
+      // m + (p - m) * d / D out at depth d; its end p the least that clears
+      // the first row's last value and the overall value.
+      const int second = std::max(v.from, s.end2 + gap);
+      auto at = [&](int p, int d) { return v.middle + (p - v.middle) * d / D; };
+      auto beyond = [&](int x, int d) {  // the least p with at(p, d) > x
+        return x < v.middle ? v.middle : v.middle + (x - v.middle + 1) * D / d + ((x - v.middle + 1) * D % d != 0);
+      };
+      int p = std::max(v.middle, second + gap / 2);
+      p = std::max(p, beyond(s.end1 + gap / 2 - 1, depth.firstNear));
+      if (at(p, depth.overallFar) + gap / 2 >= overallFrom && at(p, depth.overallNear) - gap / 2 <= overallTo)
+        p = std::max(p, beyond(overallTo + gap / 2, depth.overallNear));
+      const int place = std::max(second, p == v.middle ? second : p - v.length / 2);
+      next.push_back({s.end1, place + v.length, at(p, depth.firstFar) + gap / 2,
+                      {s.cost.slant + (p - v.middle), s.cost.shift + (place - v.from), s.cost.second + 1}, parent,
+                      {2, place - v.from, p, true}});
+    }
+    // Keep only the states no other state beats in every respect: the
+    // search stays as small as the rows' real alternatives.
+    std::sort(next.begin(), next.end(), [](const State& a, const State& b) { return a.cost < b.cost; });
+    for (const State& n : next) {
+      const bool beaten = std::any_of(steps[k + 1].begin(), steps[k + 1].end(), [&](const State& o) {
+        return o.end1 <= n.end1 && o.end2 <= n.end2 && o.slotEnd <= n.slotEnd;
+      });
+      if (!beaten) steps[k + 1].push_back(n);
+    }
+  }
+  std::vector<PlacedValue> placed(values.size());
+  int at = 0;  // the cheapest last state: the first, sorted by cost
+  for (std::size_t k = values.size(); k > 0; --k) {
+    placed[k - 1] = steps[k][static_cast<std::size_t>(at)].choice;
+    at = steps[k][static_cast<std::size_t>(at)].parent;
   }
   return placed;
 }
@@ -106,32 +206,31 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
   for (double a : A) line(xL, map.Y(a), xR, map.Y(a));
   for (double b : B) line(map.X(b), yB, map.X(b), yT);
 
-  // A value stands centred in its span. One longer than its span would run
-  // across the extension lines of its ends and into its neighbour's value:
-  // it is set smaller to fit, down to half the text size; a value that
-  // does not fit even so stands, in the text size, beyond the chain's end
-  // for the overall, the first and the last span, past the extension lines'
-  // ends for any other, in one of two rows (PlaceMovedValues).
+  // A value that does not fit its span even set smaller (SizeFor) stands,
+  // in the text size, beyond the chain's end for the overall, the first and
+  // the last span, past the extension lines' ends for any other, in one of
+  // two rows (PlaceMovedValues).
   const int gap = T / 4;
-  auto sizeFor = [&](const std::string& text, int span) {
-    const int length = TextLength(text);
-    if (length * T / 2 + gap <= std::abs(span)) return T;
-    const int size = (std::abs(span) - gap) * 2 / length;
-    return size >= T / 2 ? size : 0;
-  };
-
+  auto sizeFor = [&](const std::string& text, int span) { return SizeFor(text, span, T, gap); };
+  const RowDepths depth{50 + gap, 50 + gap + T, 200 + t, 200 + t + T, 200 + t + T + gap};
   // 3-5. Extension lines, overall and span dimensions on the left.
   line(500, yB, 900, yB);
   line(500, yT, 900, yT);
   for (double a : A) line(700, map.Y(a), 900, map.Y(a));
   line(550, yB, 550, yT);
+  // Along each chain, where the overall value's glyphs stand (none where it
+  // stands beyond the chain): no leader may cross them.
+  int overallXFrom = -10 * gap, overallXTo = -10 * gap;
   {
     // The overall value as a span's, beyond the chain's start where it
     // does not fit even smaller (a narrow deck at a long deck's scale).
     const std::string text = Format("%.3f", Conditions.PlanExtentX);
     const int size = sizeFor(text, yB - yT);
     if (size > 0) {
-      f.Text(550 - t, (yB + yT) / 2 + TextLength(text) * size / 4, size, size, 90, 2, text);
+      const int foot = (yB + yT) / 2 + TextLength(text) * size / 4;
+      overallXFrom = yB - foot;
+      overallXTo = overallXFrom + TextLength(text) * size / 2;
+      f.Text(550 - t, foot, size, size, 90, 2, text);
     } else {
       f.Text(550 - t, yB + gap + TextLength(text) * T / 2, T, T, 90, 2, text);
     }
@@ -143,16 +242,10 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
   line(750, yB, 750, yT);
   // Turned by 90 degrees a value reads upwards from its foot, its glyphs
   // left of x: the middle spans' moved values first, to share their rows.
-  std::vector<MovedValue> movedX;
-  for (std::size_t i = 2; i + 1 < A.size(); ++i) {
-    const double d = A[i] - A[i - 1];
-    const int from = map.Y(A[i - 1]), y2 = map.Y(A[i]);
-    const std::string text = Format("%.3f", d);
-    if (d == 0.0 || sizeFor(text, from - y2) > 0) continue;
-    const int length = TextLength(text) * T / 2;
-    movedX.push_back({yB - ((from + y2) / 2 + length / 2), length});
-  }
-  const std::vector<PlacedValue> placedX = PlaceMovedValues(movedX, yB - yT, gap);
+  std::vector<int> linesX;
+  for (double a : A) linesX.push_back(map.Y(a));
+  const std::vector<MovedValue> movedX = GatherMovedValues(A, linesX, yB, 90, T, gap);
+  const std::vector<PlacedValue> placedX = PlaceMovedValues(movedX, yB - yT, gap, overallXFrom, overallXTo, depth);
   std::size_t nextX = 0;
   int y1 = yB;
   for (std::size_t i = 1; i < A.size(); ++i) {
@@ -180,6 +273,9 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
           const PlacedValue& p = placedX[nextX++];
           x = p.row == 1 ? 700 - gap : 550 - t - T - gap;
           foot = (from + y2) / 2 + length / 2 - p.shift;
+          // From the span's middle on the chain's dimension line to the
+          // value's near edge.
+          if (p.leader) line(750, (from + y2) / 2, x, yB - p.leaderEnd);
         }
       }
       f.Text(x, foot, size, size, 90, 2, text);
@@ -192,11 +288,15 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
   line(xR, 5500, xR, 5100);
   for (double b : B) line(map.X(b), 5300, map.X(b), 5100);
   line(xL, 5450, xR, 5450);
+  int overallYFrom = -10 * gap, overallYTo = -10 * gap;
   {
     const std::string text = Format("%.3f", Conditions.PlanExtentY);
     const int size = sizeFor(text, xR - xL);
     if (size > 0) {
-      f.Text((xL + xR) / 2 + TextLength(text) * size / 4, 5450 + t, size, size, 180, 2, text);
+      const int x = (xL + xR) / 2 + TextLength(text) * size / 4;
+      overallYTo = x - xL;
+      overallYFrom = overallYTo - TextLength(text) * size / 2;
+      f.Text(x, 5450 + t, size, size, 180, 2, text);
     } else {
       f.Text(xL - gap, 5450 + t, T, T, 180, 2, text);
     }
@@ -208,16 +308,10 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
   line(xL, 5250, xR, 5250);
   // Turned by 180 degrees a value's glyphs stand left of x and below its
   // baseline.
-  std::vector<MovedValue> movedY;
-  for (std::size_t j = 2; j + 1 < B.size(); ++j) {
-    const double d = B[j] - B[j - 1];
-    const int from = map.X(B[j - 1]), x2 = map.X(B[j]);
-    const std::string text = Format("%.3f", d);
-    if (d == 0.0 || sizeFor(text, x2 - from) > 0) continue;
-    const int length = TextLength(text) * T / 2;
-    movedY.push_back({(from + x2) / 2 + length / 2 - length - xL, length});
-  }
-  const std::vector<PlacedValue> placedY = PlaceMovedValues(movedY, xR - xL, gap);
+  std::vector<int> linesY;
+  for (double b : B) linesY.push_back(map.X(b));
+  const std::vector<MovedValue> movedY = GatherMovedValues(B, linesY, xL, 180, T, gap);
+  const std::vector<PlacedValue> placedY = PlaceMovedValues(movedY, xR - xL, gap, overallYFrom, overallYTo, depth);
   std::size_t nextY = 0;
   int x1 = xL;
   for (std::size_t j = 1; j < B.size(); ++j) {
@@ -244,6 +338,7 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
           const PlacedValue& p = placedY[nextY++];
           x = (x1 + x2) / 2 + length / 2 + p.shift;
           y = p.row == 1 ? 5300 + gap : 5450 + t + T + gap;
+          if (p.leader) line((x1 + x2) / 2, 5250, xL + p.leaderEnd, y);
         }
       }
       f.Text(x, y, size, size, 180, 2, text);
@@ -284,14 +379,79 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
       // of the blank and the number; "[n]" its characters.
       const double lengthPerSize =
           everyCell ? 0.5 + std::max(0.5, TextLength(number) / 4.0) : TextLength(text) / 2.0;
-      const int size = std::clamp(static_cast<int>(std::min(across, along / lengthPerSize)), T / 3, T);
-      const int cx = map.X((B[j] + B[j - 1]) / 2) + size / 2;
+      const int fit = static_cast<int>(std::min(across, along / lengthPerSize));
+      const int midX = map.X((B[j] + B[j - 1]) / 2);
       const int cy = map.Y((A[i] + A[i - 1]) / 2);
+      // A cell at the deck's edge too small for a third of the text size
+      // (the narrow edge strips of a large deck) has its label beside it,
+      // outside the outline in the band the chains' extension lines leave
+      // free (x 900..1000 left, y 5000..5100 below; as deep above and right),
+      // gap clear of both, with a leader from the cell's middle to its near
+      // edge: beside the left or right edge the label's height takes the
+      // band and its length the cell's height (lo to hi, a tenth of T clear
+      // of its lines), above or below the reverse, so that neighbouring edge
+      // cells' labels stay apart. The side that lets it be largest, at least
+      // a third of T; failing that, a corner cell's label beside it runs on
+      // past the deck's corner as far as the band is deep, where no other
+      // label stands; failing that too, it stays in its cell.
+      enum class Side { kInCell, kLeft, kRight, kBelow, kAbove } side = Side::kInCell;
+      int size = std::clamp(fit, T / 3, T);
+      const int band = 100 - 2 * gap;
+      int lo = map.Y(A[i]) + T / 10, hi = map.Y(A[i - 1]) - T / 10;
+      if (everyCell && fit < T / 3) {
+        const int beyond = std::min({T, static_cast<int>(across), static_cast<int>(band / lengthPerSize)});
+        for (const bool pastCorner : {false, true}) {
+          if (pastCorner) {
+            if (i + 1 == A.size()) lo = yT - gap - band;
+            if (i == 1) hi = yB + gap + band;
+          }
+          const int beside = std::min({T, band, static_cast<int>((hi - lo) / lengthPerSize)});
+          const std::pair<Side, int> sides[] = {{j == 1 ? Side::kLeft : Side::kInCell, beside},
+                                                {j + 1 == B.size() ? Side::kRight : Side::kInCell, beside},
+                                                {i == 1 ? Side::kBelow : Side::kInCell, beyond},
+                                                {i + 1 == A.size() ? Side::kAbove : Side::kInCell, beyond}};
+          int best = T / 3 - 1;
+          for (const auto& [s, room] : sides)
+            if (s != Side::kInCell && room > best) {
+              side = s;
+              best = room;
+            }
+          if (side != Side::kInCell) {
+            size = best;
+            break;
+          }
+        }
+      }
+      // The label reads upwards from its foot, its glyphs left of x.
+      const int length = static_cast<int>(lengthPerSize * size);
+      int x = midX + size / 2, foot = cy + size / 2;
+      switch (side) {
+        case Side::kInCell:
+          break;
+        case Side::kLeft:
+          x = xL - gap;
+          foot = std::clamp(cy + length / 2, lo + length, hi);
+          line(midX, cy, x, cy);
+          break;
+        case Side::kRight:
+          x = xR + gap + size;
+          foot = std::clamp(cy + length / 2, lo + length, hi);
+          line(midX, cy, xR + gap, cy);
+          break;
+        case Side::kBelow:
+          foot = yB + gap + length;
+          line(midX, cy, midX, yB + gap);
+          break;
+        case Side::kAbove:
+          foot = yT - gap;
+          line(midX, cy, midX, foot);
+          break;
+      }
       if (everyCell) {
-        f.Text(cx, cy, size / 2, size / 2, 90, 2, number);
-        f.Text(cx, cy + size / 2, size, size, 90, 2, "S ");
+        f.Text(x, foot - size / 2, size / 2, size / 2, 90, 2, number);
+        f.Text(x, foot, size, size, 90, 2, "S ");
       } else {
-        f.Text(cx, cy + TextLength(text) * size / 4, size, size, 90, 2, text);
+        f.Text(x, cy + TextLength(text) * size / 4, size, size, 90, 2, text);
       }
     }
   }

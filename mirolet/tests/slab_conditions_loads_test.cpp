@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include <cmath>
@@ -197,13 +198,34 @@ TEST_F(SlabPlanTest, ANarrowDecksWidthStandsBeyondItsChains) {
 // (5300 + 17 below, 700 - 17 left) or the second, beyond the overall value
 // (5450 + 14 + 70 + 17 below, 550 - 14 - 70 - 17 left), centred on its span
 // where it is free; a value that would reach past the chain's end into the
-// overall extension lines takes the second. Below: spans 2 and 3 at x
-// 1050..1100 and 1100..1150, centred glyphs 987..1162 (past x 1000: second
-// row) and 1037..1212 (first); spans 5, 6, 7 at 2250..2400: 2187..2362
-// (first), 2237..2412 (second), and 2287..2462 free in neither row, pushed
-// on in the first past 2362 + 17 (by 92, against 142 in the second). Left:
-// spans 2 and 3 at y 4950..4900 and 4900..4850, centred glyphs 4837..5012
-// (past y 5000: second column) and 4787..4962 (first).
+// overall extension lines takes the second. A value in the second row is
+// tied to its span's middle by a leader from the chain's dimension line
+// (y 5250, x 750) to its near edge, through a slot 17 wide (middle +- 8) the
+// first row leaves free; it takes that row only where its glyphs still stand
+// over that middle, the slot is free of the first row's values placed
+// before, and the leader passes clear of the overall value; where no row
+// leaves a value over its span or an upright leader to it, the leader
+// slants on along the chain, as little as the others allow, passing the
+// first row's values and the overall value 8 clear.
+// Below: spans 2 and 3 at x 1050..1100 and 1100..1150 (middles 1075, 1125),
+// centred glyphs 987..1162 (past x 1000: second row, leader at 1075) and
+// 1037..1212, pushed in the first row past the slot's end 1083 (by 46, to
+// 1083..1258, against 142 in the second). Spans 5, 6, 7 at 2250..2400
+// (middles 2275, 2325, 2375) under the overall value "20.000" (2145..2355):
+// 2187..2362 stays in the first row. Span 6's value cannot follow it there
+// over its middle (past 2362 + 17 = 2379 > 2325), and an upright leader at
+// 2325 would cross 2187..2362 and the overall value: its leader from
+// (2325, 5250) reaches the first row's near edge (67 out of 301) at 2362 + 8
+// at the least, so it ends 45 * 301 / 67 = 202.2, rounded up 203, on: at
+// 2528, the value centred there (2441..2616); it passes the overall value at
+// 2325 + 203 * 214 / 301 = 2469 > 2355 + 8 and leaves the first row at
+// 2325 + 203 * 137 / 301 + 8 = 2425. Span 7's value cannot take the first row
+// past 2425 > 2375 either: in the second past 2616 + 17 (2633..2808), its
+// leader from 2375 to the near corner 2633 + 8 = 2641 (the first row passed at
+// 2375 + 266 * 67 / 301 = 2434 >= 2370). Left: spans 2 and 3 at y 4950..4900 and
+// 4900..4850, centred glyphs 4837..5012 (past y 5000: second column, leader
+// at y 4925 from x 750 to 449) and 4787..4962, pushed in the first column
+// past the slot's end 4917 (by 45, foot 4917).
 TEST_F(SlabPlanTest, NarrowMiddleSpansValuesTakeTwoRowsClearOfEachOther) {
   AddPanel(0.4, 0.4);
   Plan({0, 0.4, 0.8, 1.2, 6}, {0, 0.4, 0.8, 1.2, 10, 10.4, 10.8, 11.2, 20});
@@ -211,21 +233,187 @@ TEST_F(SlabPlanTest, NarrowMiddleSpansValuesTakeTwoRowsClearOfEachOther) {
   // Below: the first span beyond the start, then rows one and two.
   EXPECT_TRUE(HasText("K  983 5264   70   70  180 2", "0.400"));
   EXPECT_TRUE(HasText("K 1162 5551   70   70  180 2", "0.400"));
-  EXPECT_TRUE(HasText("K 1212 5317   70   70  180 2", "0.400"));
+  EXPECT_TRUE(HasText("K 1258 5317   70   70  180 2", "0.400"));
   EXPECT_TRUE(HasText("K 1787 5264   70   70  180 2", "8.800"));
   EXPECT_TRUE(HasText("K 2362 5317   70   70  180 2", "0.400"));
-  EXPECT_TRUE(HasText("K 2412 5551   70   70  180 2", "0.400"));
-  EXPECT_TRUE(HasText("K 2554 5317   70   70  180 2", "0.400"));
+  EXPECT_TRUE(HasText("K 2616 5551   70   70  180 2", "0.400"));
+  EXPECT_TRUE(HasText("K 2808 5551   70   70  180 2", "0.400"));
   EXPECT_TRUE(HasText("K 3037 5264   70   70  180 2", "8.800"));
   EXPECT_TRUE(HasText("K 2355 5464   70   70  180 2", "20.000"));
+  EXPECT_EQ(Count(figure, "L 1075 5250 1075 5551 0 2"), 1);
+  EXPECT_EQ(Count(figure, "L 2325 5250 2528 5551 0 2"), 1);
+  EXPECT_EQ(Count(figure, "L 2375 5250 2641 5551 0 2"), 1);
   // Left: the first span beyond the start, then columns two and one.
   EXPECT_TRUE(HasText("K  736 5192   70   70   90 2", "0.400"));
   EXPECT_TRUE(HasText("K  449 5012   70   70   90 2", "0.400"));
-  EXPECT_TRUE(HasText("K  683 4962   70   70   90 2", "0.400"));
+  EXPECT_TRUE(HasText("K  683 4917   70   70   90 2", "0.400"));
   EXPECT_TRUE(HasText("K  736 4637   70   70   90 2", "4.800"));
   EXPECT_TRUE(HasText("K  536 4712   70   70   90 2", "6.000"));
+  EXPECT_EQ(Count(figure, "L  750 4925  449 4925 0 2"), 1);
   EXPECT_EQ(CountText("0.400"), 9);  // six below, three left
+  // No other leader: every other line of the plan runs along a grid line,
+  // an extension or a dimension line, or is an arrow head.
+  int leaders = 0;
+  for (const std::string& l : figure) {
+    int x1, y1, x2, y2, kind, pen;
+    if (std::sscanf(l.c_str(), "L %d %d %d %d %d %d", &x1, &y1, &x2, &y2, &kind, &pen) != 6) continue;
+    if ((y1 == 5250 && y2 > 5450) || (x1 == 750 && x2 < 550)) ++leaders;
+  }
+  EXPECT_EQ(leaders, 4);
 }
+
+// A moved middle span's value reads as its own span's where its glyphs stand
+// over the span's middle, or where a leader runs from that middle on the
+// chain's dimension line (y 5250 below, x 750 left) to the value's near edge
+// (the first row at y 5317 / x 683, the second at y 5551 / x 449), never as
+// a neighbour's it was pushed over. The middles are worked out from the grid
+// at 125 per m; "0.400" is 175 long. Dense: the fixture above. Look-ahead:
+// spans 2 and 3 below at x 1500..1550 and 1550..1600 (middles 1525, 1575),
+// clear of the overall value 2145..2355; centred in the first row span 2's
+// value (1437..1612) would cover span 3's slot 1567..1583 and push span 3's
+// past its middle, so span 2's takes the second row upright at 1525 and span
+// 3's the first, past the slot's end 1533 (1533..1708, over 1575).
+struct MovedValuesCase {
+  const char* what;
+  std::vector<double> x, y;
+  std::vector<int> middlesBelow, middlesLeft;
+};
+
+void PrintTo(const MovedValuesCase& c, std::ostream* os) { *os << c.what; }
+
+class SlabPlanMovedValuesTest : public SlabPlanTest, public ::testing::WithParamInterface<MovedValuesCase> {};
+
+TEST_P(SlabPlanMovedValuesTest, EachValueStandsOverItsSpanOrIsTiedToItsMiddle) {
+  const MovedValuesCase& c = GetParam();
+  AddPanel(0.4, 0.4);
+  Plan(c.x, c.y);
+  ASSERT_DOUBLE_EQ(report.FigScale, 125);
+  struct Value {
+    int along, depth;  // glyphs from along - 175 to along; the near edge's x (left) or y (below)
+    int tiedTo = -1;
+  };
+  for (const bool below : {true, false}) {
+    std::vector<Value> values;
+    for (const auto& [k, text] : Texts()) {
+      int x, y, w, h, angle, pen;
+      if (text != "0.400" || std::sscanf(k.c_str(), "K %d %d %d %d %d %d", &x, &y, &w, &h, &angle, &pen) != 6) continue;
+      if (below && angle == 180 && y > 5300) values.push_back({x, y});
+      if (!below && angle == 90 && x < 700) values.push_back({y, x});
+    }
+    const std::vector<int>& middles = below ? c.middlesBelow : c.middlesLeft;
+    ASSERT_EQ(values.size(), middles.size()) << (below ? "below" : "left");
+    std::vector<bool> tied(middles.size(), false);
+    for (const std::string& l : figure) {
+      int x1, y1, x2, y2, kind, pen;
+      if (std::sscanf(l.c_str(), "L %d %d %d %d %d %d", &x1, &y1, &x2, &y2, &kind, &pen) != 6) continue;
+      const bool leader = below ? y1 == 5250 && y2 > 5300 : x1 == 750 && x2 < 700;
+      if (!leader) continue;
+      const int from = below ? x1 : y1, endAlong = below ? x2 : y2, endDepth = below ? y2 : x2;
+      const auto m = std::find(middles.begin(), middles.end(), from);
+      ASSERT_NE(m, middles.end()) << l << ": a leader from no narrow span's middle";
+      tied[static_cast<std::size_t>(m - middles.begin())] = true;
+      int ends = 0;
+      for (Value& v : values)
+        if (v.depth == endDepth && v.along - 175 <= endAlong && endAlong <= v.along) {
+          v.tiedTo = from;
+          ++ends;
+        }
+      EXPECT_EQ(ends, 1) << l << ": a leader ends on the near edge of one value";
+    }
+    // The values without a leader, in their order along the chain, belong to
+    // the spans without one, in theirs.
+    std::vector<int> along, rest;
+    for (const Value& v : values)
+      if (v.tiedTo < 0) along.push_back(v.along);
+    for (std::size_t i = 0; i < middles.size(); ++i)
+      if (!tied[i]) rest.push_back(middles[i]);
+    std::sort(along.begin(), along.end());
+    if (!below) std::reverse(along.begin(), along.end());
+    ASSERT_EQ(along.size(), rest.size());
+    for (std::size_t i = 0; i < rest.size(); ++i)
+      EXPECT_TRUE(along[i] - 175 <= rest[i] && rest[i] <= along[i])
+          << (below ? "below" : "left") << ": the value " << along[i] - 175 << ".." << along[i]
+          << " stands off its span's middle " << rest[i];
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SlabPlanMovedValuesTest,
+    ::testing::Values(MovedValuesCase{"Dense",
+                                      {0, 0.4, 0.8, 1.2, 6},
+                                      {0, 0.4, 0.8, 1.2, 10, 10.4, 10.8, 11.2, 20},
+                                      {1075, 1125, 2275, 2325, 2375},
+                                      {4925, 4875}},
+                      MovedValuesCase{"LookAhead", {0, 6}, {0, 4, 4.4, 4.8, 20}, {1525, 1575}, {}}),
+    [](const ::testing::TestParamInfo<MovedValuesCase>& info) { return std::string(info.param.what); });
+
+TEST_F(SlabPlanTest, TheRowsAreChosenForTheValuesThatFollow) {
+  AddPanel(0.4, 0.4);
+  Plan({0, 6}, {0, 4, 4.4, 4.8, 20});
+  ASSERT_DOUBLE_EQ(report.FigScale, 125);
+  EXPECT_TRUE(HasText("K 1612 5551   70   70  180 2", "0.400"));
+  EXPECT_EQ(Count(figure, "L 1525 5250 1525 5551 0 2"), 1);
+  EXPECT_TRUE(HasText("K 1708 5317   70   70  180 2", "0.400"));
+}
+
+// An edge cell 0.1 m across at 250 per m (25 wide, 11 inside the lines'
+// tenth of T each side, under a third of T 70) has its label "S 1" beside it,
+// outside the outline in the band the chains' extension lines leave free,
+// 17 (T / 4) clear of the outline: 100 - 2 * 17 = 66 deep, so "S " set 66 and
+// its number 33, "S 1" 66 long ("S" and the blank half as long as the
+// number's half-size digit could need). A leader runs from the cell's middle
+// to the label's near edge. Left: the cell x 1000..1025 (middle 1012), y
+// 5000..3500 (middle 4250): glyphs x 917..983, foot 4250 + 33. Right: x
+// 3475..3500 (middle 3487): glyphs 3517..3583. Below: the cell y
+// 5000..4975 (middle 4988), x 1000..3500 (middle 2250): glyphs centred on
+// x 2250, from y 5017 to 5083. Above: y 3525..3500 (middle 3513): glyphs up
+// from y 3500 - 17. Corner: the cell x 1000..1025, y 5000..4975 (middles
+// 1012, 4988), too low for "S 1" 66 long beside it, which runs on past the
+// deck's corner: from 7 (T / 10) below the cell's upper line, 4975 + 7, to
+// 4982 + 66 = 5048, short of the band's end 5000 + 83.
+struct EdgeLabelCase {
+  const char* what;
+  std::vector<double> x, y;
+  std::pair<double, double> narrow, wide;  // the panels' spans
+  const char* number;
+  const char* letter;
+  const char* leader;
+};
+
+void PrintTo(const EdgeLabelCase& c, std::ostream* os) { *os << c.what; }
+
+class SlabPlanEdgeLabelTest : public SlabPlanTest, public ::testing::WithParamInterface<EdgeLabelCase> {};
+
+TEST_P(SlabPlanEdgeLabelTest, ANarrowEdgeCellsLabelStandsBesideItWithALeader) {
+  const EdgeLabelCase& c = GetParam();
+  AddPanel(c.narrow.first, c.narrow.second);
+  AddPanel(c.wide.first, c.wide.second);
+  Plan(c.x, c.y);
+  ASSERT_DOUBLE_EQ(report.FigScale, 250);
+  EXPECT_TRUE(HasText(c.number, "1"));
+  EXPECT_TRUE(HasText(c.letter, "S "));
+  EXPECT_EQ(Count(figure, c.leader), 1);
+  EXPECT_EQ(CountText("S "), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sides, SlabPlanEdgeLabelTest,
+    ::testing::Values(EdgeLabelCase{"Left", {0, 6}, {0, 0.1, 10}, {6, 0.1}, {6, 9.9},
+                                    "K  983 4250   33   33   90 2", "K  983 4283   66   66   90 2",
+                                    "L 1012 4250  983 4250 0 2"},
+                      EdgeLabelCase{"Right", {0, 6}, {0, 9.9, 10}, {6, 0.1}, {6, 9.9},
+                                    "K 3583 4250   33   33   90 2", "K 3583 4283   66   66   90 2",
+                                    "L 3487 4250 3517 4250 0 2"},
+                      EdgeLabelCase{"Below", {0, 0.1, 6}, {0, 10}, {0.1, 10}, {5.9, 10},
+                                    "K 2283 5050   33   33   90 2", "K 2283 5083   66   66   90 2",
+                                    "L 2250 4988 2250 5017 0 2"},
+                      EdgeLabelCase{"Above", {0, 5.9, 6}, {0, 10}, {0.1, 10}, {5.9, 10},
+                                    "K 2283 3450   33   33   90 2", "K 2283 3483   66   66   90 2",
+                                    "L 2250 3513 2250 3483 0 2"},
+                      EdgeLabelCase{"Corner", {0, 0.1, 6}, {0, 0.1, 10}, {0.1, 0.1}, {5.9, 9.9},
+                                    "K  983 5015   33   33   90 2", "K  983 5048   66   66   90 2",
+                                    "L 1012 4988  983 4988 0 2"}),
+    [](const ::testing::TestParamInfo<EdgeLabelCase>& info) { return std::string(info.param.what); });
 
 TEST_F(SlabPlanTest, EqualSpansTakeTheFirstPanel) {
   AddPanel(6, 4);
