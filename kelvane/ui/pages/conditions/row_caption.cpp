@@ -29,6 +29,9 @@ double Snapped(double twips) { return ToTwips(ToPixels(static_cast<int>(twips)))
 
 // The segment a–b passes through the box (Liang–Barsky).
 bool Crosses(const FigurePoint& a, const FigurePoint& b, const QRectF& box) {
+  if (std::max(a.x, b.x) < box.left() || std::min(a.x, b.x) > box.right() || std::max(a.y, b.y) < box.top() ||
+      std::min(a.y, b.y) > box.bottom())
+    return false;
   double t0 = 0.0, t1 = 1.0;
   const double dx = b.x - a.x, dy = b.y - a.y;
   const double p[4] = {-dx, dx, -dy, dy};
@@ -51,9 +54,10 @@ bool Crosses(const FigurePoint& a, const FigurePoint& b, const QRectF& box) {
 
 // The ring (a pile's marker) reaches into the box.
 bool Touches(const FigureRing& ring, const QRectF& box) {
+  const double r = std::max(ring.radiusX, ring.radiusY);
   const double dx = std::max({box.left() - ring.centre.x, 0.0, ring.centre.x - box.right()});
   const double dy = std::max({box.top() - ring.centre.y, 0.0, ring.centre.y - box.bottom()});
-  return std::hypot(dx, dy) < std::max(ring.radiusX, ring.radiusY);
+  return dx < r && dy < r && dx * dx + dy * dy < r * r;
 }
 
 }  // namespace
