@@ -785,6 +785,16 @@ TEST_F(PileRowCaptionTest, ChainValuesAndMarksKeepClearOfIt) {
           if (broken.rule == FigureRule::ChainValueMissing || broken.rule == FigureRule::TextCrossed)
             ADD_FAILURE() << FigureRuleName(broken.rule) << ": " << broken.what;
         for (const DrawRecord& r : recorder.Of(Kind::Text)) cyan += r.color == figure_colour::kCyan ? 1 : 0;
+        // The plan with its label, as the engineer sees it.
+        const std::set<std::pair<int, int>> looked = {{66, 10}, {72, -3}, {178, 3}};
+        if (looked.count({pier, direction == 0 ? row : -row}) > 0) {
+          EXPECT_FALSE(testkit::Figshot(page->Pic_bm1[2],
+                                        QString("page1_pile_plan_caption_pier%1_%2_%3")
+                                            .arg(pier)
+                                            .arg(direction == 0 ? "along" : "across")
+                                            .arg(row))
+                           .isEmpty());
+        }
         page->DropPileEditor(direction);
       }
     }
