@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--no-plan") == 0) plans = false;
   }
   auto checkPlan = [&](const kelvane::InputData& data, const std::string& name) {
-    if (plans) tools::CheckPilePlanViews(data, name, planCounts, kept);
+    if (plans) tools::CheckPilePlanViews(data, name, planCounts, kept, shots);
   };
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -100,6 +100,7 @@ int main(int argc, char** argv) {
       std::printf("  %-34s %ld\n", kelvane::ui::FigureRuleName(rule), planCounts.broken[static_cast<std::size_t>(r)]);
     }
     std::printf("  %-34s %ld\n", "broken in all", planCounts.Total());
+    std::printf("  %-34s %ld\n", "row captions left out, no room", planCounts.captionsLeftOut);
     for (int r = 0; r < kelvane::ui::kFigureRuleCount; ++r)
       for (const std::string& c : planCounts.cases[static_cast<std::size_t>(r)])
         std::printf("%s: %s\n", kelvane::ui::FigureRuleName(static_cast<kelvane::ui::FigureRule>(r)), c.c_str());

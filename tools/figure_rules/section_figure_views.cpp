@@ -76,6 +76,7 @@ void FigureRuleCounts::Add(const FigureRuleCounts& other) {
   views += other.views;
   for (const auto& [view, n] : other.unnamedByView) unnamedByView[view] += n;
   leftOutNamedOnZoom += other.leftOutNamedOnZoom;
+  captionsLeftOut += other.captionsLeftOut;
   leftOutCases.insert(leftOutCases.end(), other.leftOutCases.begin(), other.leftOutCases.end());
   for (std::size_t r = 0; r < broken.size(); ++r) {
     broken[r] += other.broken[r];

@@ -32,6 +32,8 @@ struct FigureRuleCounts {
   long leftOutNamedOnZoom = 0;
   std::vector<std::string> leftOutCases;
   long shotsWritten = 0;
+  // Pile plan views whose row caption found no room and was left out.
+  long captionsLeftOut = 0;
   long Total() const;
   void Add(const FigureRuleCounts& other);
 };

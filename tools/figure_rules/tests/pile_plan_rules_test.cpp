@@ -7,11 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
 
+#include "kelvane/ui/common/recording_canvas.h"
 #include "kelvane/ui/common/testkit/figshot.h"
+#include "kelvane/ui/pages/conditions/block_plan_figure.h"
+#include "kelvane/ui/pages/conditions/pile_plan_figure.h"
+#include "kelvane/ui/pages/conditions/row_caption.h"
 #include "tools/figure_rules/pile_plan_views.h"
 #include "tools/project_files/project_files.h"
 
@@ -67,11 +72,71 @@ INSTANTIATE_TEST_SUITE_P(
                       SamplePier{"Crane", [] { return PierBesideTheRepository("examples/inclined_piles_crane.qdm"); }}),
     [](const ::testing::TestParamInfo<SamplePier>& info) { return std::string(info.param.name); });
 
+// Population pier 66 (10 × 134.5 m, 2 × 21 rows): the caption of row 10
+// along (Lbl_gm01, a label over the plan, not drawn on it), where the
+// editor's rule puts it (left of the first row across, just under the row,
+// here at the block's mid-height), stands on the block length's value
+// 134.500 and across the chain's lines. The checks read the caption as a
+// text of the plan: drawn there they report both; where the page puts it
+// they report nothing, and it stands level with its row.
+TEST(PilePlanCaption, IsReadAsATextOfThePlan) {
+  const kelvane::InputData data = PopulationPier(66);
+  const kelvane::PierDimensions& d = data.pier;
+  ASSERT_GE(d.PileRowsPar, 10);
+  std::vector<double> par = d.PileSpacingPar, perp = d.PileSpacingPerp;
+  par.resize(static_cast<std::size_t>(d.PileRowsPar) + 2, 0.0);
+  perp.resize(static_cast<std::size_t>(d.PileRowsPerp) + 2, 0.0);
+  par.front() = perp.front() = 0.0;
+  par.back() = d.PlanLength;
+  perp.back() = d.PlanWidth;
+  PlanFigureView view;
+  view.blockLength = d.PlanLength;
+  view.blockWidth = d.PlanWidth;
+  view.jointSlabWidth = d.ConnectingSlabWidth;
+  view.rowCounts = {d.PileRowsPar, d.PileRowsPerp};
+  view.positions = {&par, &perp};
+  view.selectedRows[0] = 10;
+  RecordingCanvas canvas(kFigurePictureWidth, kFigurePictureHeight);
+  const std::optional<PlanFigureFrame> frame = DrawBlockPlan(canvas, view);
+  ASSERT_TRUE(frame);
+  kelvane::PileLayoutPage page;
+  page.PlanRowCounts = {static_cast<std::int16_t>(d.PileRowsPar), static_cast<std::int16_t>(d.PileRowsPerp)};
+  const RowCaption atRule = RowCaptionAtRule(0, 10, "10列目", *frame, d, page);
+  QColor colour;
+  PilePlanOverlay overlay(canvas, frame, view, colour);
+  overlay.KeepClearOf(atRule.label);
+  overlay.DrawWithRowSelected(0, 10);
+  ShowRowCaption(canvas.Log(), atRule);
+  bool onLength = false, crossed = false;
+  for (const BrokenRule& b : CheckFigure(canvas.ForRules())) {
+    onLength = onLength || (b.rule == FigureRule::TextsOverlap && b.what == "134.500 / 10列目");
+    crossed = crossed || (b.rule == FigureRule::TextCrossed && b.what == "10列目");
+  }
+  EXPECT_TRUE(onLength);
+  EXPECT_TRUE(crossed);
+
+  const std::optional<FigureRecords> shown = PilePlanRecords(data, 0, 10);
+  ASSERT_TRUE(shown);
+  const auto caption = std::find_if(shown->texts.begin(), shown->texts.end(),
+                                    [](const FigureText& t) { return t.text == "10列目"; });
+  ASSERT_NE(caption, shown->texts.end());
+  for (const BrokenRule& b : CheckFigure(*shown)) ADD_FAILURE() << FigureRuleName(b.rule) << ": " << b.what;
+  // Level with row 10: its line within a line's height (180 twips) of the
+  // glyphs.
+  const double y = frame->Y(par[10]);
+  EXPECT_LE(std::max(caption->ink.top - y, y - caption->ink.bottom), 180.0);
+}
+
 // The plans looked at: pier 5 and the largest pier with nothing selected,
 // pier 178 with row 2 along its length selected (its first spacing, 1 m,
 // left out beside the selected 5 m and marked above the block), the largest
 // pier with row 3 across selected (its last spacing, 1.6 m, under the
-// lines at the picture's edge, hung from its segment's middle), the crane.
+// lines at the picture's edge, hung from its segment's middle), the crane;
+// the captions of pier 66 with row 10 along (beside the block, level with
+// the row, off the block length's value), pier 72 with row 3 across (over
+// its row's last pile, off the extension line under the block), pier 37
+// with row 12 along (off the run's value 3@5.000), and pier 178 with row 3
+// along, whose crowded rows leave it no room (left out).
 TEST(PilePlanPictures, ForTheEye) {
   struct Shot {
     const char* name;
@@ -84,6 +149,10 @@ TEST(PilePlanPictures, ForTheEye) {
       {"pile_plan_largest", PierBesideTheRepository("shared/cases/performance/largest-pier.qdm"), -1, 0},
       {"pile_plan_largest_across_3", PierBesideTheRepository("shared/cases/performance/largest-pier.qdm"), 1, 3},
       {"pile_plan_crane", PierBesideTheRepository("examples/inclined_piles_crane.qdm"), -1, 0},
+      {"pile_plan_pier66_along_10", PopulationPier(66), 0, 10},
+      {"pile_plan_pier72_across_3", PopulationPier(72), 1, 3},
+      {"pile_plan_pier37_along_12", PopulationPier(37), 0, 12},
+      {"pile_plan_pier178_along_3", PopulationPier(178), 0, 3},
   };
   for (const Shot& shot : shots) {
     if (!shot.data) continue;

@@ -76,10 +76,8 @@ void ConditionsPage::ShowSelectedPileRow(int index, int row) {
   PilePlanOverlay overlay(*picture, blockPlanFrame_, view, PileMarkerColour);
   // The caption of the row being edited lies over the picture: the values
   // and marks of the chains keep clear of it rather than stand under it.
-  if (Lbl_gm01 && Lbl_gm01->isVisibleTo(picture)) {
-    const QRect at = Lbl_gm01->geometry();
-    overlay.KeepClearOf(QRectF(ToTwips(at.x()), ToTwips(at.y()), ToTwips(at.width()), ToTwips(at.height())));
-  }
+  if (Lbl_gm01 && Lbl_gm01->isVisibleTo(picture) && rowCaption_)
+    overlay.KeepClearOf(rowCaption_->label, rowCaption_->breaks);
   overlay.DrawWithRowSelected(index, row);
 }
 

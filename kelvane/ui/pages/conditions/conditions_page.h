@@ -36,6 +36,7 @@
 #include "kelvane/ui/common/bound_section.h"
 #include "kelvane/ui/pages/conditions/conditions_rules.h"
 #include "kelvane/ui/pages/conditions/plan_figure_view.h"
+#include "kelvane/ui/pages/conditions/row_caption.h"
 
 namespace dravik::kelvane::ui {
 
@@ -253,6 +254,9 @@ class ConditionsPage {
   PileLayoutPage layout_;
   DesignChoiceState choices_;
   std::optional<PlanFigureFrame> blockPlanFrame_;
+  // Where Lbl_gm01 stands while it is shown, and the box behind it where it
+  // breaks the plan's dimension lines (row_caption.h).
+  std::optional<RowCaption> rowCaption_;
   // An editor opened by the engineer and not yet closed by its own commit or
   // loss of focus; a count applied or File New drops it without a check.
   std::array<bool, 2> editorOpen_{};

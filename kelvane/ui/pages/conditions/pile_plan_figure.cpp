@@ -162,7 +162,7 @@ class ChainLabelRoom {
 // mark the values printed would read as consecutive spacings whose sum
 // falls short of the block.
 const QString kLeftOutMark = "*";
-const QString kLeftOutLegend = QString::fromUtf8("* 寸法値を省略（杭の位置の表を参照）");
+const QString& kLeftOutLegend = kPilePlanLeftOutLegend;
 
 // The chains as the rules of every figure know them (figure_rules.h).
 constexpr int kAcrossChain = 1;
@@ -355,6 +355,7 @@ void PilePlanOverlay::DrawWithRowSelected(int direction, int row) {
   DrawPileMarkers();
   DrawPilePlanDimensions(direction == 0 ? row : 0, direction == 0 ? 0 : row);
   HighlightSelectedPile(direction);
+  if (breaks_ && Drawable()) c_.Box(breaks_->left(), breaks_->top(), breaks_->right(), breaks_->bottom(), kBlack, true);
 }
 
 void PilePlanOverlay::HighlightSelectedPile(int direction) {

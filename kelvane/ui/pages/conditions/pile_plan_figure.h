@@ -11,12 +11,17 @@
 
 #include <QColor>
 #include <QRectF>
+#include <QString>
 #include <optional>
 
 #include "kelvane/ui/common/canvas.h"
 #include "kelvane/ui/pages/conditions/plan_figure_view.h"
 
 namespace dravik::kelvane::ui {
+
+// The legend of the marks of values left out, printed in 10 points centred
+// at the top of the plan, 50 twips down, when a chain leaves values out.
+inline const QString kPilePlanLeftOutLegend = QString::fromUtf8("* 寸法値を省略（杭の位置の表を参照）");
 
 class PilePlanOverlay {
  public:
@@ -48,8 +53,14 @@ class PilePlanOverlay {
   // A place on the picture, in twips, that the chains' values and marks
   // keep clear of from now on: the caption of the row being edited, a label
   // laid over the picture, which would hide what stands under it. The
-  // selected row's value is placed before it is kept clear of.
-  void KeepClearOf(const QRectF& area) { clearOf_ = area; }
+  // selected row's value is placed before it is kept clear of. `breaks`,
+  // where the caption stands across dimension lines, is the box around its
+  // glyphs cleared once the plan with the row selected is drawn, so that
+  // those lines break behind it.
+  void KeepClearOf(const QRectF& area, const std::optional<QRectF>& breaks = std::nullopt) {
+    clearOf_ = area;
+    breaks_ = breaks;
+  }
 
  private:
   bool Drawable() const;
@@ -64,6 +75,7 @@ class PilePlanOverlay {
   const PlanFigureView& view_;
   QColor& colour_;
   std::optional<QRectF> clearOf_;
+  std::optional<QRectF> breaks_;
 };
 
 }  // namespace dravik::kelvane::ui

@@ -172,13 +172,16 @@ void ConditionsPage::PileEditorGotFocus(int index) {
   Lbl_gm01->hide();
   const std::string caption = GridofPile[index]->TextMatrix(row, 0);
   Lbl_gm01->setText(QString::fromStdString(caption));
-  // The label stands in the block plan's frame; without a plan it stays hidden.
+  // The label stands in the block plan's frame; without a plan it stays
+  // hidden, and so it does where the plan leaves it no room.
+  rowCaption_.reset();
   if (blockPlanFrame_) {
-    const LabelPlace at =
-        PileRowLabelPlace(index, row, caption, blockPlanFrame_->LabelFrame(), state_.data.pier, layout_);
-    const double h = 20.0 * kPileRowLabelFontSize;
-    PlaceTwips(Lbl_gm01, static_cast<int>(at.left), static_cast<int>(at.top),
-               static_cast<int>(h * CharacterCount(caption) + h), static_cast<int>(h * 1.5));
+    rowCaption_ = PlaceRowCaption(
+        RowCaptionAtRule(index, row, caption, *blockPlanFrame_, state_.data.pier, layout_), PlanView(), index, row);
+  }
+  if (rowCaption_) {
+    const QRectF& at = rowCaption_->label;
+    Lbl_gm01->setGeometry(ToPixels(at.left()), ToPixels(at.top()), ToPixels(at.width()), ToPixels(at.height()));
     Lbl_gm01->show();
     Lbl_gm01->raise();
   }

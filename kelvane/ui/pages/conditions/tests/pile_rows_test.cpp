@@ -8,8 +8,10 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <cmath>
 #include <fstream>
 #include <optional>
+#include <set>
 
 #include "kelvane/data/pile_catalogue.h"
 #include "kelvane/ui/common/placement.h"
@@ -18,6 +20,7 @@
 #include "kelvane/ui/main/tests/main_window_fixture.h"
 #include "kelvane/ui/pages/conditions/conditions_page.h"
 #include "kelvane/ui/pages/conditions/figure_colours.h"
+#include "kelvane/ui/pages/conditions/row_caption.h"
 #include "tools/project_files/project_files.h"
 
 namespace dravik::kelvane::ui {
@@ -26,6 +29,48 @@ namespace {
 using testing::MainWindowFixture;
 using Kind = DrawRecord::Kind;
 namespace fs = std::filesystem;
+
+// The caption of the edited row (Lbl_gm01) as the label paints it: the box
+// of its glyphs' pixels on the picture, in twips, and how many of them stand
+// on a pixel of the plan that is not black (a line, a marker or a text the
+// caption would cross or cover). The label is transparent: what lies under
+// it shows through.
+struct CaptionPixels {
+  QRectF glyphs;
+  int onDrawing = 0;
+};
+
+CaptionPixels CaptionAsPainted(ConditionsPage& page) {
+  QLabel* label = page.Lbl_gm01;
+  QImage painted(label->size(), QImage::Format_ARGB32);
+  painted.fill(Qt::transparent);
+  label->render(&painted, QPoint(), QRegion(), QWidget::DrawChildren);
+  const QImage& plan = page.Pic_bm1[2]->Image();
+  CaptionPixels out;
+  QRect lit;
+  for (int y = 0; y < painted.height(); ++y)
+    for (int x = 0; x < painted.width(); ++x) {
+      if (qAlpha(painted.pixel(x, y)) < 128) continue;
+      lit |= QRect(x, y, 1, 1);
+      const QPoint at = label->pos() + QPoint(x, y);
+      if (plan.rect().contains(at) && plan.pixelColor(at) != figure_colour::kBlack) ++out.onDrawing;
+    }
+  const QPoint origin = label->pos() + lit.topLeft();
+  out.glyphs = QRectF(ToTwips(origin.x()), ToTwips(origin.y()), ToTwips(lit.width()), ToTwips(lit.height()));
+  return out;
+}
+
+// The glyphs' box the figure checks read for the label where it stands
+// (ShowRowCaption), twips.
+QRectF CaptionAsChecked(const QLabel* label) {
+  const TwipsRect at = GeometryTwips(label);
+  RecordingCanvas canvas(kFigurePictureWidth, kFigurePictureHeight);
+  ShowRowCaption(canvas.Log(), {label->text(), QRectF(at.left, at.top, at.width, at.height), std::nullopt});
+  const std::vector<FigureText> texts = canvas.ForRules().texts;
+  if (texts.empty()) return {};
+  const FigureBox& ink = texts.front().ink;
+  return QRectF(QPointF(ink.left, ink.top), QPointF(ink.right, ink.bottom));
+}
 
 struct PileRowsTest : MainWindowFixture {
   void SetUp() override {
@@ -453,25 +498,44 @@ TEST_F(PileRowsTest, NoEditorWithoutRowsAndCountsDropOpenEditors) {
   EXPECT_EQ(page->Layout().SelectedPileRowPerp, 1);
 }
 
+// Case B's plan: rows along at v 0.5, 6.833, 13.166, 19.499 m and across at
+// u 0.5, 8.0, 15.5 m, drawn at 175 twips a metre from (1450, 1250). Where
+// the editor's rule puts the caption (PileRowLabelPlace) it stands across
+// the chain along the length for row 2 along (left 947.5, on its dimension
+// line at x 950) and across the extension line of row 2 across under the
+// block (top 4942.3, the lines run from 4850 down). The label names the row
+// from where nothing of the plan shows under its glyphs: level with row 2
+// along (y 2445.8) within a line (180 twips) of it, centred on row 2 across
+// (x 2650) within a quarter of its width; its glyphs stand where the figure
+// checks read them.
 TEST_F(PileRowsTest, RowLabelNamesTheEditedRowOnThePlan) {
   Block("20", "16", "4");
   Count(0, "4");
   Count(1, "3");  // 0.5, 8.0, 15.5
-  struct Case {
-    int direction;
-    double left, top;
-  };
-  const Case cases[] = {{0, 947.5, 2535.775}, {1, 2580, 4942.325}};
-  for (const Case& c : cases) {
-    Open(c.direction, 2);
+  for (int direction : {0, 1}) {
+    SCOPED_TRACE(direction);
+    Open(direction, 2);
     QLabel* label = page->Lbl_gm01;
-    EXPECT_TRUE(label->isVisibleTo(page->Pic_bm1[2]));
+    ASSERT_TRUE(label->isVisibleTo(page->Pic_bm1[2]));
     EXPECT_EQ(label->text(), "2列目");
-    const TwipsRect at = GeometryTwips(label);
-    EXPECT_NEAR(at.left, c.left, 15) << c.direction;
-    EXPECT_NEAR(at.top, c.top, 15) << c.direction;
     EXPECT_EQ(label->font().pointSizeF(), 9.0);
-    page->DropPileEditor(c.direction);
+    const CaptionPixels painted = CaptionAsPainted(*page);
+    EXPECT_EQ(painted.onDrawing, 0);
+    ASSERT_FALSE(painted.glyphs.isEmpty());
+    const QRectF checked = CaptionAsChecked(label);
+    EXPECT_TRUE(checked.adjusted(-15, -15, 15, 15).contains(painted.glyphs))
+        << painted.glyphs.left() << ", " << painted.glyphs.top() << ", " << painted.glyphs.right() << ", "
+        << painted.glyphs.bottom() << " read as " << checked.left() << ", " << checked.top() << ", "
+        << checked.right() << ", " << checked.bottom();
+    if (direction == 0) {
+      const double y = 1250 + 175 * 6.833;
+      EXPECT_LE(std::max(painted.glyphs.top() - y, y - painted.glyphs.bottom()), 180.0);
+      EXPECT_GT(std::fabs(GeometryTwips(label).left - 947.5), 15.0);  // moved off the chain's line
+    } else {
+      const double x = 1450 + 175 * 8.0;
+      EXPECT_LE(std::fabs(painted.glyphs.center().x() - x), painted.glyphs.width() / 4 + 15);
+    }
+    page->DropPileEditor(direction);
   }
 }
 
@@ -662,21 +726,28 @@ namespace dravik::kelvane::ui {
 namespace {
 
 // Population pier 178 (22.5 × 121.5 m, 5 rows along, the first 1 m from the
-// edge, 18 across): the caption of a row along being edited stands left of
-// the first row across, over the chain along the length, and of a row across
-// under the block, over the extension lines of the chain across. Pier 5
-// (4.0 × 100.5 m, 1 × 14 rows): the caption of the last row across takes
-// the places beside the block's far edge where the last spacing's mark
-// stood. The chains' values and marks keep clear of the caption, every
-// value left out is still marked and nothing is crossed, whichever row is
-// edited, and the selected row shows its spacing.
+// edge, 18 across): the caption of a row along being edited stands by the
+// editor's rule left of the first row across, over the chain along the
+// length, and of a row across under the block, over the extension lines of
+// the chain across. Pier 5 (4.0 × 100.5 m, 1 × 14 rows): the caption of the
+// last row across takes the places beside the block's far edge where the
+// last spacing's mark stood. Pier 66 (10 × 134.5 m, 2 × 21 rows): the caption
+// of row 10 along stood on the block length's value 134.500. Pier 72 (47.5 ×
+// 35.5 m, 6 × 7 rows): the captions across stood on their rows' extension
+// lines. The caption stands where nothing of the plan shows under its glyphs
+// and the chains' values and marks keep clear of it, every value left out is
+// still marked and nothing is crossed, whichever row is edited, and the
+// selected row shows its spacing. Only rows 2 to 4 along pier 178, a block
+// 650 twips high whose rows stand 170 apart beside a plan as wide as the
+// picture, leave the caption no room at their level: it is left out there.
 struct PileRowCaptionTest : MainWindowFixture {};
 
 TEST_F(PileRowCaptionTest, ChainValuesAndMarksKeepClearOfIt) {
   ASSERT_NO_FATAL_FAILURE(StartProgramWindow());
   auto catalogue = ReadPileCatalogue(fs::path(DRAVIK_SOURCE_DIR) / "support" / "Kt_s_jpn.kui");
   ASSERT_TRUE(catalogue) << catalogue.error();
-  for (const int pier : {178, 5}) {
+  const std::set<std::pair<int, int>> noRoom = {{178, 2}, {178, 3}, {178, 4}};
+  for (const int pier : {178, 5, 66, 72}) {
     const fs::path project = root / "jobs" / ("pier-" + std::to_string(pier) + ".qdm");
     fs::create_directories(project.parent_path());
     ASSERT_TRUE(tools::WriteProjectFile(tools::PopulationPier(pier), *catalogue, project));
@@ -698,19 +769,32 @@ TEST_F(PileRowCaptionTest, ChainValuesAndMarksKeepClearOfIt) {
         page->GridofPile[direction]->SetRow(row);
         page->PileGridDblClick(direction);
         QApplication::processEvents();
-        ASSERT_TRUE(page->Lbl_gm01->isVisibleTo(page->Pic_bm1[2]));
-        const TwipsRect at = GeometryTwips(page->Lbl_gm01);
-        const QRectF caption(at.left, at.top, at.width, at.height);
+        const bool shownCaption = page->Lbl_gm01->isVisibleTo(page->Pic_bm1[2]);
+        EXPECT_EQ(shownCaption, noRoom.count({pier, direction == 0 ? row : -row}) == 0);
         const FigureRecords shown = recorder.ForRules();
-        for (const FigureText& text : shown.texts) {
-          const QRectF ink(text.ink.left, text.ink.top, text.ink.Width(), text.ink.Height());
-          if (text.text.empty() || text.text.find_first_not_of("0123456789.@*") != std::string::npos) continue;
-          EXPECT_FALSE(ink.intersects(caption)) << text.text << " at " << text.ink.left << ", " << text.ink.top;
+        if (shownCaption) {
+          const CaptionPixels painted = CaptionAsPainted(*page);
+          EXPECT_EQ(painted.onDrawing, 0);
+          const QRectF caption = CaptionAsChecked(page->Lbl_gm01).adjusted(-30, -30, 30, 30);
+          for (const FigureText& text : shown.texts) {
+            const QRectF ink(text.ink.left, text.ink.top, text.ink.Width(), text.ink.Height());
+            EXPECT_FALSE(ink.intersects(caption)) << text.text << " at " << text.ink.left << ", " << text.ink.top;
+          }
         }
         for (const BrokenRule& broken : CheckFigure(shown))
           if (broken.rule == FigureRule::ChainValueMissing || broken.rule == FigureRule::TextCrossed)
             ADD_FAILURE() << FigureRuleName(broken.rule) << ": " << broken.what;
         for (const DrawRecord& r : recorder.Of(Kind::Text)) cyan += r.color == figure_colour::kCyan ? 1 : 0;
+        // The plan with its label, as the engineer sees it.
+        const std::set<std::pair<int, int>> looked = {{66, 10}, {72, -3}, {178, 3}};
+        if (looked.count({pier, direction == 0 ? row : -row}) > 0) {
+          EXPECT_FALSE(testkit::Figshot(page->Pic_bm1[2],
+                                        QString("page1_pile_plan_caption_pier%1_%2_%3")
+                                            .arg(pier)
+                                            .arg(direction == 0 ? "along" : "across")
+                                            .arg(row))
+                           .isEmpty());
+        }
         page->DropPileEditor(direction);
       }
     }
