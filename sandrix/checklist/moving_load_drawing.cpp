@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "common/batch_helpers.h"
+#include "common/segment_clip.h"
 #include "sandrix/checklist/check_list_text.h"
 #include "sandrix/records/input_vehicle.h"
 
@@ -192,22 +193,8 @@ class VehicleDrawing {
   // Whether a segment passes through the inside of a box (touching its edge,
   // as a dimension line under its text does, is not crossing).
   static bool Crosses(const Segment& s, const Box& b) {
-    const double left = b.left + 0.5, right = b.right - 0.5, top = b.top + 0.5, bottom = b.bottom - 0.5;
-    double t0 = 0.0, t1 = 1.0;
-    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
-    const double p[] = {-dx, dx, -dy, dy};
-    const double q[] = {s.x1 - left, right - s.x1, s.y1 - top, bottom - s.y1};
-    for (int i = 0; i < 4; ++i) {
-      if (p[i] == 0.0) {
-        if (q[i] < 0.0) return false;
-        continue;
-      }
-      const double r = q[i] / p[i];
-      if (p[i] < 0.0) t0 = std::max(t0, r);
-      else t1 = std::min(t1, r);
-      if (t0 > t1) return false;
-    }
-    return true;
+    return geometry::SegmentMeetsBox(s.x1, s.y1, s.x2, s.y2,
+                                     {b.left + 0.5, b.top + 0.5, b.right - 0.5, b.bottom - 0.5});
   }
   bool Clear(const Box& b) const {
     if (b.left < 0 || b.top < 0 || b.right > kWidth || b.bottom > kHeight) return false;
