@@ -76,7 +76,9 @@ class VehicleDrawing {
   static constexpr int kLeaderGap = 5;
   // Units between a leader passing between two texts and either of them.
   static constexpr int kLeaderClear = 25;
-  // Callouts stand before every other text: theirs is the one place they have.
+  // Callouts are placed after every other text, which keeps the place it
+  // had before its chain turned to callouts; a callout has one place, and
+  // where that is taken its chain prints less.
   static constexpr int kCalloutPriority = 2;
 
   struct Spot {
