@@ -744,10 +744,12 @@ class VehicleDrawing {
       // down to b + 155 + 40 + 2 · 70 + 12 = 1977 for b = 1630; with the
       // group-1 positions above the line the arrows stand low (from 1960)
       // and one row goes between them and the line's ticks (25 below it),
-      // down to 1940. The whole width of the figure: the column of the chain
-      // across the vehicle keeps above them.
+      // down to 1940. Left of the chain across the vehicle, whose arrows and
+      // leaders the leaders would run through, and whose column keeps above
+      // them.
       const int stubEnd = AlongCalloutsTop();
-      chain.callouts = Callouts{stubEnd, stubEnd + 40, kTextGap, kWidth - kTextGap, variant_ != 0 ? 1 : 2};
+      const int right = v_.Axles[0].empty() ? kWidth : X(xmax_) + 100;
+      chain.callouts = Callouts{stubEnd, stubEnd + 40, kTextGap, right - kTextGap, variant_ != 0 ? 1 : 2};
       int previousX = X(0.0);
       double previous = 0.0;
       int first = -1;
