@@ -15,12 +15,13 @@
 // A chain of pieces too short for their texts (twenty axles along a few
 // metres) is dimensioned as a drafter would: a run of equal pieces once, as
 // "n@spacing". Where even that leaves a text without a clear place, an axle
-// chain names its spacings in a row of their own beyond the load arrows, in
-// the chain's order, each tied by a leader to the middle of its own piece
-// (between the ticks of the two axles it spaces). Where that row does not
-// fit either, the chain keeps its ticks and loses its piece texts, whose
-// values the list prints beside the drawing (the patch table, the axle
-// table).
+// chain names every spacing as a callout beyond its load arrows (two
+// staggered rows below the axles along, a column right of the axles
+// across), in the chain's order, each tied by a leader to the middle of its
+// own piece (between the ticks of the two axles it spaces). Where the
+// callouts do not fit either, the chain keeps its ticks and loses its piece
+// texts, whose values the list prints beside the drawing (the patch table,
+// the axle table).
 
 #include "sandrix/checklist/moving_load_drawing.h"
 
@@ -104,12 +105,12 @@ class VehicleDrawing {
   };
   // How much of a chain's texts the drawing prints, and where.
   enum class ChainTexts { kEveryPiece, kRunsOfEqualPieces, kCallouts, kNone };
-  // Where an axle chain's texts stand when they leave the line: a row (a
-  // column, for a chain across the vehicle) at `row` (the texts' near edge,
-  // page units from the line's side), reached by leaders that leave the line
-  // at right angles as far as `stubEnd`, clear of the load arrows, and turn
-  // there towards their texts. The texts keep within `lo` to `hi` along the
-  // chain.
+  // Where an axle chain's texts stand when they leave the line: rows below
+  // a chain along the vehicle (`row` the first row's top), a column right of
+  // a chain across it (`row` the column's left), reached by leaders that
+  // leave the line at right angles as far as `stubEnd` (a y, or an x), clear
+  // of the load arrows, and turn there towards their texts. The texts keep
+  // within `lo` to `hi` along the chain.
   struct Callouts {
     int stubEnd = 0, row = 0;
     int lo = 0, hi = 0;
@@ -237,8 +238,9 @@ class VehicleDrawing {
   // priorities: its spots in turn, then the same spots a step further from
   // the line, and so on, as a drafter staggers the texts of a crowded chain.
   // A chain with a text that finds no clear spot prints less (runs of equal
-  // pieces once, then no piece texts) and the texts are placed again. A text
-  // with no clear spot left keeps the drawing's own place.
+  // pieces once, then callouts, then no piece texts) and the texts are
+  // placed again. A text with no clear spot left keeps the drawing's own
+  // place.
   void PlaceTexts() {
     const std::size_t drawn = lines_.size();
     for (;;) {
