@@ -14,6 +14,7 @@
 #include "common/batch_helpers.h"
 #include "common/cp932_text.h"
 #include "common/print_file_names.h"
+#include "common/segment_clip.h"
 #include "mirolet/figures/beam_figure_helpers.h"
 #include "mirolet/figures/figure_frame.h"
 #include "mirolet/report_generator.h"
@@ -51,25 +52,6 @@ struct CurveCommand {
 void Segment(std::vector<CurveCommand>& curves, const std::optional<Point>& a, const std::optional<Point>& b, int kind,
              int pen) {
   if (a && b) curves.push_back({"", *a, *b, kind, pen});
-}
-
-// Whether the segment a-b passes through the box (Liang-Barsky).
-bool Crosses(Point a, Point b, int left, int top, int right, int bottom) {
-  double t0 = 0.0, t1 = 1.0;
-  const double dx = b.x - a.x, dy = b.y - a.y;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {double(a.x - left), double(right - a.x), double(a.y - top), double(bottom - a.y)};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0.0) {
-      if (q[i] < 0.0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0.0) t0 = std::max(t0, t);
-    else t1 = std::min(t1, t);
-    if (t0 > t1) return false;
-  }
-  return true;
 }
 
 // A legend box of the vertical text: the kind's name and unit in two
@@ -229,7 +211,10 @@ Status ReportGenerator::WriteSectionForceFigure(int n) {
     auto crossings = [&](int left, int foot) {
       int n = foot - length + along <= 300 ? 1 : 0;
       for (const CurveCommand* c : near)
-        if (Crosses(c->a, c->b, left + across, foot - length + along, left + T - across, foot - along)) ++n;
+        if (geometry::SegmentMeetsBox(c->a.x, c->a.y, c->b.x, c->b.y,
+                                      {double(left + across), double(foot - length + along),
+                                       double(left + T - across), double(foot - along)}))
+          ++n;
       return n;
     };
     const int right = 2200 + T / 4, left = 2200 - T / 4 - T;

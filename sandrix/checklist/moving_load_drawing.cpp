@@ -14,9 +14,14 @@
 //
 // A chain of pieces too short for their texts (twenty axles along a few
 // metres) is dimensioned as a drafter would: a run of equal pieces once, as
-// "n@spacing", and where even that leaves a text without a clear place, the
-// chain keeps its ticks and loses its piece texts, whose values the list
-// prints beside the drawing (the patch table, the axle table).
+// "n@spacing". Where even that leaves a text without a clear place, an axle
+// chain names every spacing as a callout beyond its load arrows (two
+// staggered rows below the axles along, a column right of the axles
+// across), in the chain's order, each tied by a leader to the middle of its
+// own piece (between the ticks of the two axles it spaces). Where the
+// callouts do not fit either, the chain keeps its ticks and loses its piece
+// texts, whose values the list prints beside the drawing (the patch table,
+// the axle table).
 
 #include "sandrix/checklist/moving_load_drawing.h"
 
@@ -31,6 +36,7 @@
 #include <vector>
 
 #include "common/batch_helpers.h"
+#include "common/segment_clip.h"
 #include "sandrix/checklist/check_list_text.h"
 #include "sandrix/records/input_vehicle.h"
 
@@ -67,6 +73,14 @@ class VehicleDrawing {
   // A step away from a dimension line: a text standing on it moves clear of
   // the ticks (25 either side) with a gap to spare.
   static constexpr int kStep = kT + 25 + 2 * kTextGap;
+  // Units between a leader's end and its text.
+  static constexpr int kLeaderGap = 5;
+  // Units between a leader passing between two texts and either of them.
+  static constexpr int kLeaderClear = 25;
+  // Callouts are placed after every other text, which keeps the place it
+  // had before its chain turned to callouts; a callout has one place, and
+  // where that is taken its chain prints less.
+  static constexpr int kCalloutPriority = 2;
 
   struct Spot {
     int x = 0, y = 0;       // baseline start
@@ -89,8 +103,19 @@ class VehicleDrawing {
     double value = 0.0;
     int first = 1;
   };
-  // How much of a chain's texts the drawing prints.
-  enum class ChainTexts { kEveryPiece, kRunsOfEqualPieces, kNone };
+  // How much of a chain's texts the drawing prints, and where.
+  enum class ChainTexts { kEveryPiece, kRunsOfEqualPieces, kCallouts, kNone };
+  // Where an axle chain's texts stand when they leave the line: rows below
+  // a chain along the vehicle (`row` the first row's top), a column right of
+  // a chain across it (`row` the column's left), reached by leaders that
+  // leave the line at right angles as far as `stubEnd` (a y, or an x), clear
+  // of the load arrows, and turn there towards their texts. The texts keep
+  // within `lo` to `hi` along the chain.
+  struct Callouts {
+    int stubEnd = 0, row = 0;
+    int lo = 0, hi = 0;
+    int rows = 1;  // a chain along the vehicle may have two
+  };
   struct Chain {
     std::vector<Piece> pieces;
     bool vertical = false;
@@ -112,6 +137,9 @@ class VehicleDrawing {
     // other line of the drawing gives it.
     std::optional<double> overall;
     ChainTexts texts = ChainTexts::kEveryPiece;
+    // Where an axle chain's texts may stand as callouts; none for the other
+    // chains.
+    std::optional<Callouts> callouts;
   };
   struct Box {
     int left = 0, top = 0, right = 0, bottom = 0;
@@ -192,22 +220,8 @@ class VehicleDrawing {
   // Whether a segment passes through the inside of a box (touching its edge,
   // as a dimension line under its text does, is not crossing).
   static bool Crosses(const Segment& s, const Box& b) {
-    const double left = b.left + 0.5, right = b.right - 0.5, top = b.top + 0.5, bottom = b.bottom - 0.5;
-    double t0 = 0.0, t1 = 1.0;
-    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
-    const double p[] = {-dx, dx, -dy, dy};
-    const double q[] = {s.x1 - left, right - s.x1, s.y1 - top, bottom - s.y1};
-    for (int i = 0; i < 4; ++i) {
-      if (p[i] == 0.0) {
-        if (q[i] < 0.0) return false;
-        continue;
-      }
-      const double r = q[i] / p[i];
-      if (p[i] < 0.0) t0 = std::max(t0, r);
-      else t1 = std::min(t1, r);
-      if (t0 > t1) return false;
-    }
-    return true;
+    return geometry::SegmentMeetsBox(s.x1, s.y1, s.x2, s.y2,
+                                     {b.left + 0.5, b.top + 0.5, b.right - 0.5, b.bottom - 0.5});
   }
   bool Clear(const Box& b) const {
     if (b.left < 0 || b.top < 0 || b.right > kWidth || b.bottom > kHeight) return false;
@@ -224,11 +238,18 @@ class VehicleDrawing {
   // priorities: its spots in turn, then the same spots a step further from
   // the line, and so on, as a drafter staggers the texts of a crowded chain.
   // A chain with a text that finds no clear spot prints less (runs of equal
-  // pieces once, then no piece texts) and the texts are placed again. A text
-  // with no clear spot left keeps the drawing's own place.
+  // pieces once, then callouts, then no piece texts) and the texts are
+  // placed again. A text with no clear spot left keeps the drawing's own
+  // place.
   void PlaceTexts() {
+    const std::size_t drawn = lines_.size();
     for (;;) {
-      std::vector<PendingText> texts = CurrentTexts();
+      // The leaders of the chains that now stand as callouts: every text
+      // keeps clear of them as of the lines drawn.
+      lines_.resize(drawn);
+      std::vector<Segment> leaders;
+      std::vector<PendingText> texts = CurrentTexts(leaders);
+      lines_.insert(lines_.end(), leaders.begin(), leaders.end());
       std::stable_sort(texts.begin(), texts.end(),
                        [](const PendingText& a, const PendingText& b) { return a.priority < b.priority; });
       placed_.clear();
@@ -244,14 +265,16 @@ class VehicleDrawing {
       for (std::size_t c = 0; c < chains_.size(); ++c)
         if (crowded[c] && PrintLess(chains_[c])) fewer = true;
       if (fewer) continue;
+      for (const Segment& l : leaders) f_.Line(l.x1, l.y1, l.x2, l.y2, 0, 2);
       for (std::size_t k = 0; k < texts.size(); ++k)
         f_.Text(chosen[k].x, chosen[k].y, kT, kT, chosen[k].vertical ? 90 : 0, 2, texts[k].text);
       return;
     }
   }
 
-  // The texts as the chains now print them, in the order they were made.
-  std::vector<PendingText> CurrentTexts() const {
+  // The texts as the chains now print them, in the order they were made,
+  // and the leaders of those that stand as callouts.
+  std::vector<PendingText> CurrentTexts(std::vector<Segment>& leaders) const {
     std::vector<PendingText> texts;
     std::vector<bool> done(chains_.size(), false);
     for (const PendingText& t : texts_) {
@@ -259,18 +282,25 @@ class VehicleDrawing {
         texts.push_back(t);
       } else if (!done[t.chain]) {
         done[t.chain] = true;
-        for (PendingText& u : FewerTexts(chains_[t.chain], t.chain)) texts.push_back(std::move(u));
+        for (PendingText& u : FewerTexts(chains_[t.chain], t.chain, leaders)) texts.push_back(std::move(u));
       }
     }
     return texts;
   }
 
   // The next way down for a crowded chain: runs of equal pieces once where
-  // the chain has such a run, then no piece texts where the list prints
+  // the chain has such a run, then (an axle chain) every piece as a callout
+  // where their row holds them, then no piece texts where the list prints
   // their values. False when the chain has no way down.
   static bool PrintLess(Chain& chain) {
     if (chain.texts == ChainTexts::kEveryPiece && HasRun(chain)) {
       chain.texts = ChainTexts::kRunsOfEqualPieces;
+      return true;
+    }
+    std::vector<Segment> leaders;
+    if ((chain.texts == ChainTexts::kEveryPiece || chain.texts == ChainTexts::kRunsOfEqualPieces) &&
+        CalloutTexts(chain, 0, leaders)) {
+      chain.texts = ChainTexts::kCallouts;
       return true;
     }
     if (chain.texts != ChainTexts::kNone && chain.listed) {
@@ -303,8 +333,9 @@ class VehicleDrawing {
     chains_.push_back(std::move(chain));
   }
   // The texts of a chain that prints less than every piece.
-  static std::vector<PendingText> FewerTexts(const Chain& chain, int index) {
+  static std::vector<PendingText> FewerTexts(const Chain& chain, int index, std::vector<Segment>& leaders) {
     std::vector<PendingText> texts;
+    if (chain.texts == ChainTexts::kCallouts) return CalloutTexts(chain, index, leaders).value_or(texts);
     if (chain.texts == ChainTexts::kNone) {
       if (chain.overall && !chain.pieces.empty())
         texts.push_back(
@@ -321,6 +352,109 @@ class VehicleDrawing {
     }
     return texts;
   }
+  // Every piece's text of an axle chain as a callout, in the order of the
+  // pieces along the chain (so that no two leaders cross), each as near the
+  // middle of its piece as the texts before and after it allow, and the
+  // leaders from those middles; none when the chain has no callouts or
+  // their rows cannot hold the texts. The texts read across the page. In
+  // two rows every other text stands in the second, its leader passing the
+  // first row straight down between the texts on either side of it.
+  static std::optional<std::vector<PendingText>> CalloutTexts(const Chain& chain, int index,
+                                                              std::vector<Segment>& leaders) {
+    if (!chain.callouts || chain.pieces.empty()) return std::nullopt;
+    const Callouts& c = *chain.callouts;
+    struct Callout {
+      std::string text;
+      int middle = 0;  // of its piece, along the chain
+    };
+    std::vector<Callout> callouts;
+    for (const Piece& p : chain.pieces)
+      callouts.push_back({Number(p.value), std::clamp((p.a + p.b) / 2, c.lo, c.hi)});
+    std::stable_sort(callouts.begin(), callouts.end(),
+                     [](const Callout& a, const Callout& b) { return a.middle < b.middle; });
+    // Each text's room along the chain, and the least distance between the
+    // centres of neighbours: in one row their rooms and a blank character
+    // between them; in two rows half the larger room and a leader's
+    // clearance, which keeps two texts of one row a clearance either side
+    // of the leader passing between them.
+    std::vector<double> ideal, size, need;
+    for (std::size_t k = 0; k < callouts.size(); ++k) {
+      ideal.push_back(callouts[k].middle);
+      size.push_back(chain.vertical ? kT : Length(callouts[k].text));
+      if (k == 0) need.push_back(0.0);
+      else if (c.rows == 2) need.push_back(std::max(size[k - 1], size[k]) / 2.0 + kLeaderClear);
+      else need.push_back((size[k - 1] + size[k]) / 2.0 + (chain.vertical ? kTextGap + 2 : kT / 2));
+    }
+    const std::optional<std::vector<double>> centres = Spread(ideal, need, size.front() / 2.0, size.back() / 2.0,
+                                                              c.lo, c.hi);
+    if (!centres) return std::nullopt;
+    std::vector<PendingText> texts;
+    for (std::size_t k = 0; k < callouts.size(); ++k) {
+      const std::string& s = callouts[k].text;
+      const int middle = callouts[k].middle;
+      const double centre = (*centres)[k];
+      Spot at;
+      if (chain.vertical) {
+        at = {c.row, static_cast<int>(std::lround(centre + kT / 2.0))};
+        leaders.push_back({chain.line, middle, c.stubEnd, middle});
+        leaders.push_back({c.stubEnd, middle, c.row - kLeaderGap, at.y - kT / 2});
+      } else {
+        const bool second = c.rows == 2 && k % 2 == 1;
+        const int top = second ? c.row + kT + kTextGap + 2 : c.row;
+        at = {static_cast<int>(std::lround(centre - Length(s) / 2.0)), top + kT};
+        const int x = at.x + Length(s) / 2;
+        leaders.push_back({middle, chain.line, middle, c.stubEnd});
+        leaders.push_back({middle, c.stubEnd, x, c.row - kLeaderGap});
+        if (second) leaders.push_back({x, c.row - kLeaderGap, x, top - kLeaderGap});
+      }
+      PendingText t{s, kCalloutPriority, {at}, {0, 0}, index, 0};
+      texts.push_back(std::move(t));
+    }
+    return texts;
+  }
+  // Centres along a line for texts in their order, each as near its ideal
+  // place as the least distances `need` to the text before allow: texts that
+  // would crowd each other stand as a block centred on their ideal places,
+  // and the blocks are then pushed within lo to hi (the first text's half
+  // room `firstHalf`, the last's `lastHalf`). None when they do not fit.
+  static std::optional<std::vector<double>> Spread(const std::vector<double>& ideal, const std::vector<double>& need,
+                                                   double firstHalf, double lastHalf, double lo, double hi) {
+    const std::size_t n = ideal.size();
+    struct Block {
+      std::size_t first = 0;
+      double sum = 0.0;  // of each member's ideal place less its offset in the block
+      double count = 0.0;
+      double Start() const { return sum / count; }
+    };
+    std::vector<double> offset(n, 0.0);
+    std::vector<Block> blocks;
+    for (std::size_t k = 0; k < n; ++k) {
+      blocks.push_back({k, ideal[k], 1.0});
+      while (blocks.size() > 1) {
+        Block& before = blocks[blocks.size() - 2];
+        const Block& last = blocks.back();
+        const std::size_t end = last.first - 1;  // the last text of the block before
+        if (last.Start() - (before.Start() + offset[end]) >= need[last.first]) break;
+        const double shift = offset[end] + need[last.first];
+        for (std::size_t j = last.first; j <= k; ++j) offset[j] += shift;
+        before.sum += last.sum - shift * last.count;
+        before.count += last.count;
+        blocks.pop_back();
+      }
+    }
+    std::vector<double> centre(n);
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+      const std::size_t end = b + 1 < blocks.size() ? blocks[b + 1].first : n;
+      for (std::size_t k = blocks[b].first; k < end; ++k) centre[k] = blocks[b].Start() + offset[k];
+    }
+    for (std::size_t k = 0; k < n; ++k)
+      centre[k] = std::max(centre[k], k == 0 ? lo + firstHalf : centre[k - 1] + need[k]);
+    for (std::size_t k = n; k-- > 0;)
+      centre[k] = std::min(centre[k], k + 1 == n ? hi - lastHalf : centre[k + 1] - need[k + 1]);
+    if (n > 0 && centre[0] < lo + firstHalf) return std::nullopt;
+    return centre;
+  }
+
   std::optional<Spot> ClearSpot(const PendingText& t) const {
     for (int step = 0; step <= t.mostSteps; ++step) {
       bool inside = false;
@@ -587,6 +721,11 @@ class VehicleDrawing {
     return chain;
   }
 
+  // Where the leaders of the chain along the vehicle turn towards their
+  // callouts: past its load arrows, or past its ticks where the arrows stand
+  // low (below the group-1 positions); the callouts stand below.
+  int AlongCalloutsTop() const { return variant_ != 0 ? 1800 + 30 : kY0 + 230 + 155; }
+
   void DrawAxleLine(int line) {
     const std::vector<Axle>& axles = v_.Axles[line];
     if (axles.empty()) return;
@@ -603,6 +742,16 @@ class VehicleDrawing {
       Line(X(0.0), d + 25, X(0.0), d - 25);
       Line(X(length), d + 25, X(length), d - 25);
       Chain chain = AxleChain(d, false);
+      // The callouts' rows: two below the load arrows (b + 60 to b + 150),
+      // down to b + 155 + 40 + 2 · 70 + 12 = 1977 for b = 1630; with the
+      // group-1 positions above the line the arrows stand low (from 1960)
+      // and one row goes between them and the line's ticks (25 below it),
+      // down to 1940. Left of the chain across the vehicle, whose arrows and
+      // leaders the leaders would run through, and whose column keeps above
+      // them.
+      const int stubEnd = AlongCalloutsTop();
+      const int right = v_.Axles[0].empty() ? kWidth : X(xmax_) + 100;
+      chain.callouts = Callouts{stubEnd, stubEnd + 40, kTextGap, right - kTextGap, variant_ != 0 ? 1 : 2};
       int previousX = X(0.0);
       double previous = 0.0;
       int first = -1;
@@ -643,6 +792,11 @@ class VehicleDrawing {
     Line(d + 25, Y(-half), d - 25, Y(-half));
     Line(d + 25, Y(half), d - 25, Y(half));
     Chain chain = AxleChain(d, true);
+    // The callouts' column: right of the load arrows (d + 40 to d + 130), with
+    // room between them and the texts for the leaders to fan out; above the
+    // rows of the chain along the vehicle.
+    const int bottom = v_.Axles[1].empty() ? kHeight : AlongCalloutsTop();
+    chain.callouts = Callouts{d + 140, d + 260, kTextGap, bottom - kTextGap};
     // Nowhere else does the drawing give the width.
     chain.overall = width;
     int previousY = Y(-half);

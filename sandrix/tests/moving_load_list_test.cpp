@@ -436,16 +436,110 @@ TEST_F(CrowdedChainTest, RunOfEqualAxleSpacingsIsDimensionedOnce) {
 // Axles across at 0.25, 0.75, 1.5, 2.5 and 3.75 from the edge: Y(−9.75) =
 // 1400 − 12 (12.5 truncated), then 1363, 1325, 1275 and 1213; pieces 12 to
 // 62 units long, no two equal, too many for the places past their ends. The
-// chain keeps its ticks and prints the width alone, centred and turned on
-// 1750: 900 + 6 · 70 / 4 = 1005; the spacings are those of the positions the
-// list prints.
-TEST_F(CrowdedChainTest, CrowdedChainWithoutRunsGivesItsValuesToTheList) {
+// chain names every spacing in its column right of the load arrows (1790 to
+// 1880), at 1750 + 260, the texts across the page, each tied by a leader to
+// the middle of its piece: out along the middle to 1750 + 140, then to 5
+// short of its text's middle.
+// The middles, up the page: 1394 (0.250), 1375, 1344, 1300, 1244 (1.250)
+// and 806 (16.250, from 1213 to Y(10) = 400). Centres at least 70 + 12
+// apart: 1244, 1300, 1344, 1375 and 1394 crowd one another and stand as a
+// block centred on them: (1244 + (1300 − 82) + (1344 − 164) + (1375 − 246)
+// + (1394 − 328)) / 5 = 1167.4, then 1249.4, 1331.4, 1413.4, 1495.4; 806
+// keeps its place. A baseline is 35 below its centre, rounded.
+TEST_F(CrowdedChainTest, CrowdedChainNamesEverySpacingBesideItWithLeaders) {
   const std::vector<std::string> f =
       Draw({{0.25, 10.0}, {0.75, 10.0}, {1.5, 10.0}, {2.5, 10.0}, {3.75, 10.0}}, {});
-  EXPECT_EQ(Texts(f), (std::vector<std::string>{"K  770  100   70   70    0 2 | 30.000",
-                                                "K 1750 1005   70   70   90 2 | 20.000"}));
+  std::vector<std::string> texts = Texts(f);
+  std::sort(texts.begin(), texts.end());
+  EXPECT_EQ(texts, (std::vector<std::string>{"K  770  100   70   70    0 2 | 30.000",
+                                             "K 2010  841   70   70    0 2 | 16.250",
+                                             "K 2010 1202   70   70    0 2 | 1.250",
+                                             "K 2010 1284   70   70    0 2 | 1.000",
+                                             "K 2010 1366   70   70    0 2 | 0.750",
+                                             "K 2010 1448   70   70    0 2 | 0.500",
+                                             "K 2010 1530   70   70    0 2 | 0.250"}));
   for (const int y : {1388, 1363, 1325, 1275, 1213})
     EXPECT_TRUE(ListContains(f, printdata::Format("L 1775 %4d 1725 %4d 0 2", y, y))) << y;
+  // Leaders: middle, turn at 1890, end at 2005 level with the text's middle.
+  const int middles[] = {1394, 1375, 1344, 1300, 1244, 806};
+  const int centres[] = {1495, 1413, 1331, 1249, 1167, 806};
+  for (int k = 0; k < 6; ++k) {
+    SCOPED_TRACE(middles[k]);
+    EXPECT_TRUE(ListContains(f, printdata::Format("L 1750 %4d 1890 %4d 0 2", middles[k], middles[k])));
+    EXPECT_TRUE(ListContains(f, printdata::Format("L 1890 %4d 2005 %4d 0 2", middles[k], centres[k])));
+  }
+}
+
+// Nine axles along at 5, 5.3, 5.7, 6.2, 6.8, 7.5, 8.3, 9.2 and 10.2, one
+// across at 10. X = 100 + 50 (x + 0.5) truncated: 375, 390, 410, 435, 465,
+// 500, 540, 584 ((9.2 + 0.5) · 50 comes to a hair under 485 in binary) and
+// 635. The ten spacings along (5.000, 0.300 … 1.000, 19.800), no two equal,
+// find no place on their line: they stand in two rows below the load arrows
+// (1690 to 1780), every other one in the second, tied by leaders to the
+// middles of their pieces: 250, 382, 400, 422, 450, 482, 520, 562, 609 and
+// 1130. Neighbours' centres stand at least half the larger text and 25
+// apart: 87.5 + 25 = 112.5, and 105 + 25 = 130 before 19.800. The first nine
+// crowd one another into a block centred on its middles, (250 + 382 − 112.5
+// + … + 609 − 900) / 9 = 3, which the figure's edge (10 + 87.5) pushes to
+// 97.5, 210, 322.5 … 997.5; 19.800 keeps its middle, 1130. A text starts
+// half its length before its centre, rounded: 10, 123, 235, 348, 460, 573,
+// 685, 798, 910 and 1130 − 105 = 1025. The rows' baselines: 1630 + 155 + 40
+// + 70 = 1895 and 1895 + 12 + 70 = 1977.
+TEST_F(CrowdedChainTest, CrowdedAxlesAlongStandInTwoRowsWithLeaders) {
+  const std::vector<Axle> along = {{5.0, 10.0}, {5.3, 10.0}, {5.7, 10.0}, {6.2, 10.0}, {6.8, 10.0},
+                                   {7.5, 10.0}, {8.3, 10.0}, {9.2, 10.0}, {10.2, 10.0}};
+  const std::vector<std::string> f = Draw({{10.0, 10.0}}, along);
+  std::vector<std::string> texts = Texts(f);
+  std::sort(texts.begin(), texts.end());
+  EXPECT_EQ(texts, (std::vector<std::string>{
+                       "K   10 1895   70   70    0 2 | 5.000", "K  123 1977   70   70    0 2 | 0.300",
+                       "K  235 1895   70   70    0 2 | 0.400", "K  348 1977   70   70    0 2 | 0.500",
+                       "K  460 1895   70   70    0 2 | 0.600", "K  573 1977   70   70    0 2 | 0.700",
+                       "K  685 1895   70   70    0 2 | 0.800", "K  770  100   70   70    0 2 | 30.000",
+                       "K  798 1977   70   70    0 2 | 0.900", "K  910 1895   70   70    0 2 | 1.000",
+                       "K 1025 1977   70   70    0 2 | 19.800", "K 1750  755   70   70   90 2 | 10.000",
+                       "K 1750 1255   70   70   90 2 | 10.000"}));
+  // Ticks at every axle.
+  for (const int x : {375, 390, 410, 435, 465, 500, 540, 584, 635})
+    EXPECT_TRUE(ListContains(f, printdata::Format("L %4d 1675 %4d 1625 0 2", x, x))) << x;
+  // Leaders: down the middle of the piece past the arrows to 1785, across to
+  // 5 above the first row at the text's centre, and for the second row on
+  // down between the first row's texts to 5 above its own.
+  for (const std::string& leader : {"L  250 1650  250 1785 0 2", "L  250 1785   97 1820 0 2",
+                                    "L  382 1650  382 1785 0 2", "L  382 1785  210 1820 0 2",
+                                    "L  210 1820  210 1902 0 2", "L 1130 1785 1130 1820 0 2",
+                                    "L 1130 1820 1130 1902 0 2"})
+    EXPECT_TRUE(ListContains(f, leader)) << leader;
+}
+
+// A vehicle 250 long, on the beams and the slab, with two patches, one each
+// side of the centre line at different x: the group-1 positions stand below the plan and the axles
+// along stand low, with room for one row of callouts only, between the line
+// and the arrows. The scale is 3800 / 251: twenty axles along 10.0, 10.1,
+// 10.2 … apart (no run of equal spacings) are 151 to 180 units apart, too
+// close for their texts (210 long) on the line, and their row needs 20 ·
+// (210 + 35) = 4900 units between the first and last centres, more than the
+// figure's 4600. The chain keeps its ticks and gives its values to the list.
+TEST_F(CrowdedChainTest, CrowdedChainWithoutRoomForItsCalloutsGivesItsValuesToTheList) {
+  CInputVehicle& v = doc_->Vehicles[0];
+  v.BeamUse = 1;
+  v.SlabUse = 1;
+  v.TotalWidth = 20.0;
+  v.TotalLength = 250.0;
+  v.Patches = {{100.0, 5.0, 0.2, 0.2, 10.0}, {150.0, -5.0, 0.2, 0.2, 10.0}};
+  v.Axles = {};
+  double x = 0.0;
+  for (int k = 0; k < 20; ++k) {
+    x += 10.0 + 0.1 * k;
+    v.Axles[1].push_back({x, 10.0});
+  }
+  v.SortVehiclePatches();
+  doc_->Vehicles.resize(1);
+  WriteList();
+  const std::vector<std::string> f = ListLines(File("ZM_TKS10.PZK"));
+  ExpectTextsReadable(f);
+  for (int k = 0; k < 20; ++k)
+    EXPECT_EQ(std::count(f.begin(), f.end(), printdata::Format("%.3f", 10.0 + 0.1 * k)), 0) << k;
 }
 
 // The vehicle of the desktop program's input as the builder holds it.

@@ -7,6 +7,8 @@
 #include <optional>
 #include <set>
 
+#include "common/segment_clip.h"
+
 namespace dravik::kelvane::ui {
 namespace {
 
@@ -20,27 +22,14 @@ FigureBox Shrunk(const FigureBox& box, double by) {
   return {box.left + by, box.top + by, box.right - by, box.bottom - by};
 }
 
-// The part of the segment a–b inside `box` (Liang–Barsky), none when it
-// misses it. A point is its own segment.
+// The part of the segment a–b inside `box`, none when it misses it. A point
+// is its own segment.
 std::optional<std::pair<FigurePoint, FigurePoint>> Clipped(FigurePoint a, FigurePoint b, const FigureBox& box) {
-  double t0 = 0.0, t1 = 1.0;
+  const auto part = geometry::ClipSegment(a.x, a.y, b.x, b.y, {box.left, box.top, box.right, box.bottom});
+  if (!part) return std::nullopt;
   const double dx = b.x - a.x, dy = b.y - a.y;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {a.x - box.left, box.right - a.x, a.y - box.top, box.bottom - a.y};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0.0) {
-      if (q[i] < 0.0) return std::nullopt;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0.0) {
-      t0 = std::max(t0, t);
-    } else {
-      t1 = std::min(t1, t);
-    }
-    if (t0 > t1) return std::nullopt;
-  }
-  return std::make_pair(FigurePoint{a.x + t0 * dx, a.y + t0 * dy}, FigurePoint{a.x + t1 * dx, a.y + t1 * dy});
+  return std::make_pair(FigurePoint{a.x + part->from * dx, a.y + part->from * dy},
+                        FigurePoint{a.x + part->to * dx, a.y + part->to * dy});
 }
 
 double PointToBox(FigurePoint p, const FigureBox& box) {
