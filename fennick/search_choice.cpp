@@ -240,7 +240,7 @@ struct SearchPass::PrintingCandidates {
       return s;
     }
     double p[kMaxAxles];
-    pass.run_.ProductsOf(Recorded{GridValue(pass.first_ + candidates[n].t), pass.run_.LoadLine(c) >= 2 ? 1 : 0}, p);
+    pass.run_.ProductsAt(c, pass.first_ + candidates[n].t, p);
     // Negated as Fold keeps them.
     for (std::size_t j = 0; j < axles; ++j) s = s + (pass.sign_ != 0 ? -p[j] : p[j]);
     return s;
@@ -254,8 +254,7 @@ struct SearchPass::PrintingCandidates {
       const std::size_t made = products.size();
       products.resize(made + axles);
       double* p = products.data() + made;
-      pass.run_.ProductsOf(Recorded{GridValue(pass.first_ + candidates[n].t), pass.run_.LoadLine(c) >= 2 ? 1 : 0},
-                           p);
+      pass.run_.ProductsAt(c, pass.first_ + candidates[n].t, p);
       if (pass.sign_ != 0) {
         for (std::size_t j = 0; j < axles; ++j) p[j] = -p[j];
       }

@@ -108,6 +108,8 @@ class SearchRun {
   // The products of one copy's axles into out[0 … AxleCount() − 1], as
   // the result files hold them.
   void ProductsOf(const Recorded& rec, double* out) const;
+  // The same for a copy of load line c at grid index m.
+  void ProductsAt(int c, std::int64_t m, double* out) const;
   int AxleCount() const { return vehicle_.LoadLines[k_].AxleCount; }
 
  private:
