@@ -70,9 +70,6 @@ struct SearchStore {
   EffectSweep sweeps[2];
   std::vector<Recorded> recorded;
   std::vector<Candidate> candidates;
-  // Per candidate: the largest best total of the candidates' copies up to
-  // and through it.
-  std::vector<double> candidateReach;
   // The products of the candidates' copies folded so far, in gains, and
   // per candidate and load line where its products stand (from 1; 0: not
   // made yet).
