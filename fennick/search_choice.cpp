@@ -234,7 +234,7 @@ struct SearchPass::PrintingCandidates {
   std::vector<double>& products = pass.store_.candidateProducts;
   std::vector<std::uint32_t>& slot = pass.store_.productsSlot;
   const std::size_t axles = static_cast<std::size_t>(pass.run_.AxleCount());
-  const int lines = pass.run_.LineCount();
+  const int lines = pass.ChoiceLines();
   std::size_t Count() const { return candidates.size(); }
   std::size_t Next(std::size_t n) const { return candidates[n].next; }
   int Lines() const { return lines; }
@@ -297,6 +297,13 @@ struct SearchPass::PrintingCandidates {
   }
 };
 
+// The load lines the choice tries at a start. A turned line alike with the
+// line as read (TurnedAsRead) gives every set the same file sum as the
+// set with the line as read at that start, which comes first: no set that
+// takes it can be the one chosen, and the choice tries the line as read
+// alone, with half the copies to fold.
+int SearchPass::ChoiceLines() const { return run_.TurnedAsRead() ? 1 : run_.LineCount(); }
+
 // Of the sets of the candidates' copies, the best as printed, then the
 // fewest copies, then the earliest, into `recorded`. Every set whose total
 // comes within a digit of the best has all its copies among the candidates,
@@ -313,7 +320,7 @@ void SearchPass::ChooseFirstPrinting() {
   const double window = clear ? best_ - LeastPrintingAs(digit) + noise_ : kPrintedWindow;
   GatherCandidates(window);
   store_.candidateProducts.clear();
-  store_.productsSlot.assign(store_.candidates.size() * static_cast<std::size_t>(run_.LineCount()), 0);
+  store_.productsSlot.assign(store_.candidates.size() * static_cast<std::size_t>(ChoiceLines()), 0);
   store_.recorded.clear();
   PrintingCandidates starts{*this};
   ChooseAsPrinted(starts, clear ? printedBest_ : std::numeric_limits<double>::quiet_NaN(), noise_, store_.printing);

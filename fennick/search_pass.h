@@ -173,6 +173,7 @@ class SearchPass {
   double TolledMost(std::size_t copies) const;
   bool NoFewerReach(std::size_t copies, double asked) const;
   void GatherCandidates(double window);
+  int ChoiceLines() const;
   struct PrintingCandidates;
 
   SearchStore& store_;
