@@ -18,9 +18,6 @@ namespace dravik::fennick {
 
 namespace {
 
-// The most candidates the room is made for at once (1 MiB of them).
-constexpr std::size_t kCandidateRoom = std::size_t{1} << 15;
-
 // The least total that prints as `printed` (a value as the file prints it)
 // or above. The bisection on the doubles' order starts from the half of the
 // digit below it, a few steps from the answer: from `printed` itself it took
@@ -174,16 +171,16 @@ void SearchPass::GatherCandidates(double window) {
   const double within = window + noise_ + 2.0 * WalkSlack(best_) + WalkOff();
   // Per candidate, the largest best total of the candidates' copies up to
   // and through it: in the choice's storage per start, which the choice
-  // takes over only once they are gathered. The room of both vectors is
-  // made once, for the starts of the chunks kept (all of them on a short
-  // line; no more than a bound on a long one, beyond which they grow),
-  // rather than by doubling, each step of which held the storage of the
-  // step before as well.
+  // takes over only once they are gathered. On a short line the room of
+  // both vectors is made once, for the starts of the chunks kept, rather
+  // than by doubling, each step of which held the storage of the step
+  // before as well.
   std::vector<double>& reach = store_.printing.perStart;
   reach.clear();
-  const std::size_t room = std::min(keptChunks_ * static_cast<std::size_t>(kChunk), kCandidateRoom);
-  candidates.reserve(room);
-  reach.reserve(room);
+  if (size_ <= kShortLineStarts) {
+    candidates.reserve(keptChunks_ * static_cast<std::size_t>(kChunk));
+    reach.reserve(keptChunks_ * static_cast<std::size_t>(kChunk));
+  }
   // The best total of the candidates' copies up to a gap before t, the
   // candidates before `upTo` counted already (t never less than before).
   auto reachBefore = [&](std::int64_t t, std::size_t& upTo) {

@@ -54,6 +54,16 @@ namespace dravik::fennick {
 // their magnitudes.
 inline constexpr double kSumMargin = 1e-9;
 
+// The most starts of a short line (some 30 m), whose search makes the
+// storage of its walk back and of its candidates at once for the whole
+// line rather than growing it: a small pier's first searches keep few
+// chunks, and each step of the growth touched new pages beside those it
+// handed back (a fifth of the faults of a run on the template). On a longer
+// line the storage grows as the searches ask for it, so that no room is
+// made that a search never fills (where the heaps are on huge pages, a huge
+// page is resident whole once any of it is touched).
+inline constexpr std::int64_t kShortLineStarts = 32768;
+
 // A start that may hold a copy of a set printing as the best: its grid
 // index from the search's first start, the gains of either load line there,
 // and the first such start a gap after it.
