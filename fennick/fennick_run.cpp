@@ -89,7 +89,7 @@ Status RunEffectCalc(const std::filesystem::path& folder) {
   if (auto s = ReadEffectCalcFlags(folder, doc); !s) return s;
   if (auto s = ReadInfluenceLines(folder, doc); !s) return s;
   if (auto s = ReadVehicleFile(folder, doc); !s) return s;
-  DispatchEffectSearch(doc);
+  DispatchEffectSearch(doc, EffectSearchThreadsFor(doc, EffectSearchThreads()));
   if (auto s = WriteEffectFiles(folder, doc); !s) return s;
   if (auto s = durable.Finish(); !s) return s;
   if (auto s = WriteEffectFlag(folder, doc); !s) return s;

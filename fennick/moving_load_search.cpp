@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -88,6 +89,13 @@ int EffectSearchThreads() {
   if (sched_getaffinity(0, sizeof set, &set) == 0) cores = CPU_COUNT(&set);
   if (cores <= 0) cores = static_cast<int>(std::thread::hardware_concurrency());
   return std::clamp(cores, 1, 8);
+}
+
+int EffectSearchThreadsFor(const CEffectDoc& doc, int threads) {
+  const double starts = static_cast<double>(std::max(doc.CheckingPointCount, 0)) *
+                        static_cast<double>(doc.Vehicles.size()) * std::fabs(doc.WholeLine.End) * 1000.0;
+  // A line end that is not a number leaves the threads as they are.
+  return starts < kStartsForThreads ? std::min(threads, 1) : threads;
 }
 
 void DispatchEffectSearch(CEffectDoc& doc, int threads) {

@@ -79,6 +79,18 @@ class MovingLoadSearch {
 // The threads the searches of a run use: one per processor, at most 8.
 int EffectSearchThreads();
 
+// The fewest starts of a run (checking points × vehicles × grid steps of
+// the line) for which its searches are shared out among threads. A thread
+// of its own costs its start and tables of its own: on a run smaller than
+// this (the template and the shipped examples, 40 000 to 204 000 starts,
+// some ten milliseconds) a second thread saved no wall time on two cores
+// and held 0.3 to 0.9 MiB more at the peak; from a 5 x 5 pier (6.2 million)
+// on, the threads are kept as before.
+inline constexpr double kStartsForThreads = 1e6;
+// The threads the searches of `doc` are given, `threads` at most: one
+// where the run has fewer starts than kStartsForThreads.
+int EffectSearchThreadsFor(const CEffectDoc& doc, int threads);
+
 // Every checking point × vehicle × direction: moment sign 0 and 1, then shear
 // sign 0 and 1, each appended to the vehicle's containers. The checking
 // points are shared out among `threads` threads; the containers are the

@@ -177,8 +177,11 @@ struct PrintingLevels {
   // (few: only where a decision lies near its tie).
   std::unordered_map<std::uint64_t, double> needs;
   std::vector<std::size_t> lo;
-  std::vector<double> largest;
-  std::vector<double> any;
+  // Per start: the largest file sums before it, and once the best as
+  // printed is known (they are not read again) the best totals from it
+  // on; the caller may use it before the choice begins. One double per
+  // start less held at once: on a short line a start of most of the grid.
+  std::vector<double> perStart;
   std::vector<double> anyNeed;
 };
 
@@ -202,7 +205,7 @@ PrintingChoice ChooseAsPrinted(Starts& starts, double printed, double noise, Pri
     // each n, from the line start on; `before` counts the starts a copy at
     // n may follow (those whose next start is no later than n). Each copy
     // is folded here once, and few of them again below.
-    std::vector<double>& largest = store.largest;
+    std::vector<double>& largest = store.perStart;
     largest.assign(count + 1, 0.0);
     std::size_t before = 0;
     for (std::size_t n = 0; n < count; ++n) {
@@ -227,7 +230,7 @@ PrintingChoice ChooseAsPrinted(Starts& starts, double printed, double noise, Pri
   // from which copies from n on reach `least` (worked out as needs[r]
   // below are).
   {
-    std::vector<double>& any = store.any;
+    std::vector<double>& any = store.perStart;
     std::vector<double>& anyNeed = store.anyNeed;
     any.assign(count + 1, 0.0);
     anyNeed.assign(count + 1, std::numeric_limits<double>::quiet_NaN());

@@ -170,9 +170,17 @@ void SearchPass::GatherCandidates(double window) {
   candidates.clear();
   const double within = window + noise_ + 2.0 * WalkSlack(best_) + WalkOff();
   // Per candidate, the largest best total of the candidates' copies up to
-  // and through it.
-  std::vector<double>& reach = store_.candidateReach;
+  // and through it: in the choice's storage per start, which the choice
+  // takes over only once they are gathered. On a short line the room of
+  // both vectors is made once, for the starts of the chunks kept, rather
+  // than by doubling, each step of which held the storage of the step
+  // before as well.
+  std::vector<double>& reach = store_.printing.perStart;
   reach.clear();
+  if (size_ <= kShortLineStarts) {
+    candidates.reserve(keptChunks_ * static_cast<std::size_t>(kChunk));
+    reach.reserve(keptChunks_ * static_cast<std::size_t>(kChunk));
+  }
   // The best total of the candidates' copies up to a gap before t, the
   // candidates before `upTo` counted already (t never less than before).
   auto reachBefore = [&](std::int64_t t, std::size_t& upTo) {
@@ -223,7 +231,7 @@ struct SearchPass::PrintingCandidates {
   std::vector<double>& products = pass.store_.candidateProducts;
   std::vector<std::uint32_t>& slot = pass.store_.productsSlot;
   const std::size_t axles = static_cast<std::size_t>(pass.run_.AxleCount());
-  const int lines = pass.run_.LineCount();
+  const int lines = pass.ChoiceLines();
   std::size_t Count() const { return candidates.size(); }
   std::size_t Next(std::size_t n) const { return candidates[n].next; }
   int Lines() const { return lines; }
@@ -240,7 +248,7 @@ struct SearchPass::PrintingCandidates {
       return s;
     }
     double p[kMaxAxles];
-    pass.run_.ProductsOf(Recorded{GridValue(pass.first_ + candidates[n].t), pass.run_.LoadLine(c) >= 2 ? 1 : 0}, p);
+    pass.run_.ProductsAt(c, pass.first_ + candidates[n].t, p);
     // Negated as Fold keeps them.
     for (std::size_t j = 0; j < axles; ++j) s = s + (pass.sign_ != 0 ? -p[j] : p[j]);
     return s;
@@ -254,8 +262,7 @@ struct SearchPass::PrintingCandidates {
       const std::size_t made = products.size();
       products.resize(made + axles);
       double* p = products.data() + made;
-      pass.run_.ProductsOf(Recorded{GridValue(pass.first_ + candidates[n].t), pass.run_.LoadLine(c) >= 2 ? 1 : 0},
-                           p);
+      pass.run_.ProductsAt(c, pass.first_ + candidates[n].t, p);
       if (pass.sign_ != 0) {
         for (std::size_t j = 0; j < axles; ++j) p[j] = -p[j];
       }
@@ -287,6 +294,13 @@ struct SearchPass::PrintingCandidates {
   }
 };
 
+// The load lines the choice tries at a start. A turned line alike with the
+// line as read (TurnedAsRead) gives every set the same file sum as the
+// set with the line as read at that start, which comes first: no set that
+// takes it can be the one chosen, and the choice tries the line as read
+// alone, with half the copies to fold.
+int SearchPass::ChoiceLines() const { return run_.TurnedAsRead() ? 1 : run_.LineCount(); }
+
 // Of the sets of the candidates' copies, the best as printed, then the
 // fewest copies, then the earliest, into `recorded`. Every set whose total
 // comes within a digit of the best has all its copies among the candidates,
@@ -303,7 +317,7 @@ void SearchPass::ChooseFirstPrinting() {
   const double window = clear ? best_ - LeastPrintingAs(digit) + noise_ : kPrintedWindow;
   GatherCandidates(window);
   store_.candidateProducts.clear();
-  store_.productsSlot.assign(store_.candidates.size() * static_cast<std::size_t>(run_.LineCount()), 0);
+  store_.productsSlot.assign(store_.candidates.size() * static_cast<std::size_t>(ChoiceLines()), 0);
   store_.recorded.clear();
   PrintingCandidates starts{*this};
   ChooseAsPrinted(starts, clear ? printedBest_ : std::numeric_limits<double>::quiet_NaN(), noise_, store_.printing);

@@ -54,6 +54,16 @@ namespace dravik::fennick {
 // their magnitudes.
 inline constexpr double kSumMargin = 1e-9;
 
+// The most starts of a short line (some 30 m), whose search makes the
+// storage of its walk back and of its candidates at once for the whole
+// line rather than growing it: a small pier's first searches keep few
+// chunks, and each step of the growth touched new pages beside those it
+// handed back (a fifth of the faults of a run on the template). On a longer
+// line the storage grows as the searches ask for it, so that no room is
+// made that a search never fills (where the heaps are on huge pages, a huge
+// page is resident whole once any of it is touched).
+inline constexpr std::int64_t kShortLineStarts = 32768;
+
 // A start that may hold a copy of a set printing as the best: its grid
 // index from the search's first start, the gains of either load line there,
 // and the first such start a gap after it.
@@ -70,9 +80,6 @@ struct SearchStore {
   EffectSweep sweeps[2];
   std::vector<Recorded> recorded;
   std::vector<Candidate> candidates;
-  // Per candidate: the largest best total of the candidates' copies up to
-  // and through it.
-  std::vector<double> candidateReach;
   // The products of the candidates' copies folded so far, in gains, and
   // per candidate and load line where its products stand (from 1; 0: not
   // made yet).
@@ -176,6 +183,7 @@ class SearchPass {
   double TolledMost(std::size_t copies) const;
   bool NoFewerReach(std::size_t copies, double asked) const;
   void GatherCandidates(double window);
+  int ChoiceLines() const;
   struct PrintingCandidates;
 
   SearchStore& store_;

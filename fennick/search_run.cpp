@@ -85,6 +85,23 @@ void SearchRun::ProductsOf(const Recorded& rec, double* out) const {
   }
 }
 
+// Where the tables cover the start, its axles' ordinates are theirs, the
+// same doubles as the line's at those positions (the sums of the effects
+// rely on that as well), and no segment is looked up: the choice among the
+// sets makes the products of every copy it gathered, and the look-ups were
+// most of that work on a short line.
+void SearchRun::ProductsAt(int c, std::int64_t m, double* out) const {
+  StartEffects* table = effects_[c];
+  if (!table || !table->Covers(m)) {
+    ProductsOf(Recorded{GridValue(m), lines_[c] >= 2 ? 1 : 0}, out);
+    return;
+  }
+  const CLoadPlacement& line = vehicle_.LoadLines[lines_[c]];
+  const int axles = vehicle_.LoadLines[k_].AxleCount;
+  table->AxleOrdinates(m, out);
+  for (int j = 0; j < axles; ++j) out[j] = out[j] * line.Products[j];
+}
+
 double SearchRun::ValueOf(const std::vector<Recorded>& recorded) const {
   double value = 0.0;
   const int axles = vehicle_.LoadLines[k_].AxleCount;

@@ -45,10 +45,22 @@ class SearchRun {
     lines_[1] = k + 2;
     lineCount_ = variant.ReversedToo ? 2 : 1;
     extent_ = vehicle.Extent(k);
+    const CLoadPlacement& read = vehicle.LoadLines[k];
+    const CLoadPlacement& turned = vehicle.LoadLines[k + 2];
+    turnedAsRead_ = lineCount_ == 2 && read.AxleCount == turned.AxleCount &&
+                    std::equal(read.Ordinates.begin(), read.Ordinates.begin() + read.AxleCount,
+                               turned.Ordinates.begin()) &&
+                    std::equal(read.Products.begin(), read.Products.begin() + read.AxleCount,
+                               turned.Products.begin());
   }
 
   int LoadLine(int c) const { return lines_[c]; }
   int LineCount() const { return lineCount_; }
+  // Whether the turned load line is tried and its axles stand where those
+  // of the line as read do, with the same loads (a vehicle alike both ways
+  // round): every copy of it sums as the line's at the same start, the
+  // same products in the same order.
+  bool TurnedAsRead() const { return turnedAsRead_; }
   void UseTables(int c, StartEffects* effects) { effects_[c] = effects; }
 
   // The grid indexes of the starts the end rules allow for load line c,
@@ -108,6 +120,8 @@ class SearchRun {
   // The products of one copy's axles into out[0 … AxleCount() − 1], as
   // the result files hold them.
   void ProductsOf(const Recorded& rec, double* out) const;
+  // The same for a copy of load line c at grid index m.
+  void ProductsAt(int c, std::int64_t m, double* out) const;
   int AxleCount() const { return vehicle_.LoadLines[k_].AxleCount; }
 
  private:
@@ -134,6 +148,7 @@ class SearchRun {
   int sign_;
   int lines_[2];
   int lineCount_;
+  bool turnedAsRead_ = false;
   double extent_;
   StartEffects* effects_[2] = {nullptr, nullptr};
 };

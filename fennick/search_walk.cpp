@@ -167,17 +167,18 @@ void SearchPass::MakeRoom() {
   // Places by chunk index would spread a thread's searches over every
   // chunk's pages, all of which then stay resident.
   const std::size_t room = keptChunks_ * static_cast<std::size_t>(kChunk);
-  // Grown only, by doubling: each time the storage is made again, the pages
-  // written before are handed back and new ones touched, which grown to
-  // each search's room alone costs a fault per page again and again. The
-  // places fill the room from its start, so pages past the most kept
-  // chunks of a search are never touched. Never copied: no search reads
-  // the totals of another.
+  // Grown only, by doubling (on a short line made at once for every chunk
+  // of it): each time the storage is made again, the pages written before
+  // are handed back and new ones touched, which grown to each search's room
+  // alone costs a fault per page again and again. The places fill the room
+  // from its start, so pages past the most kept chunks of a search are
+  // never touched. Never copied: no search reads the totals of another.
   if (store_.bestRoom < room) {
     store_.bestFrom.reset();
     store_.lookTop.reset();
     store_.fewerAt.reset();
-    store_.bestRoom = std::max(room, 2 * store_.bestRoom);
+    const std::size_t whole = size_ <= kShortLineStarts ? chunks_ * static_cast<std::size_t>(kChunk) : 0;
+    store_.bestRoom = std::max({room, 2 * store_.bestRoom, whole});
     store_.bestFrom = std::make_unique_for_overwrite<double[]>(store_.bestRoom);
     store_.lookTop = std::make_unique_for_overwrite<double[]>(store_.bestRoom / kLook);
     store_.fewerAt = std::make_unique_for_overwrite<double[]>(store_.bestRoom);

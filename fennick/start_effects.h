@@ -125,6 +125,19 @@ class StartEffects {
     count = std::min((block + 1) * kSumBlock, count_) - t;
     return BlockValues(block) + t % kSumBlock;
   }
+  // The ordinates the axles of `start` (covered) stand on, into out[0 …],
+  // the same doubles as the line gives at their positions: the choice among
+  // the sets makes a copy's products from them, where the effects it
+  // gathered its starts from have mostly filled them already.
+  void AxleOrdinates(std::int64_t start, double* out) {
+    const LoadLinePlan& plan = *plan_;
+    OrdinateTable& ordinates = *ordinates_;
+    for (int j = 0; j < plan.Axles; ++j) {
+      const std::size_t at = static_cast<std::size_t>(start + plan.AxleOffset[j] - ordinates.Lo);
+      ordinates.FillBlocks(at / kBoundBlock, at / kBoundBlock);
+      out[j] = ordinates.Values[at];
+    }
+  }
   // No effect of the block that holds `start` (covered) is larger than
   // this (sign 0) or smaller (sign 1); known without summing the block.
   double Bound(std::int64_t start, int sign) const {

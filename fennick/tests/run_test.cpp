@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 
 #include "fennick/effect_result_files.h"
 #include "fennick/fennick_run.h"
+#include "fennick/moving_load_search.h"
 #include "test_cases.h"
 
 namespace dravik::fennick {
@@ -231,6 +233,38 @@ TEST(HugeHeaps, TheTablesAreSizedTogether) {
   EXPECT_EQ(InfluenceTableBytes(dir.path()), bytes);
   std::filesystem::remove(dir.path() / "fb_sss.csv");
   EXPECT_EQ(InfluenceTableBytes(dir.path()), 0u);
+}
+
+// A run's searches share threads only from kStartsForThreads starts on
+// (checking points × vehicles × grid steps of the line); a smaller run goes
+// on one thread, and none is given more threads than it may use.
+TEST(EffectRun, ThreadsOnlyForRunsLargeEnoughToShare) {
+  struct Case {
+    int points;
+    int vehicles;
+    double lineEnd;
+    int threads;
+    int expected;
+  };
+  const Case cases[] = {
+      {4, 1, 10.0, 8, 1},         // the template: 40 000 starts
+      {8, 1, 25.0, 2, 1},         // 200 000
+      {10, 1, 99.999, 8, 1},      // 999 990, just below
+      {10, 1, 100.0, 8, 8},       // 1 000 000, at the limit
+      {10, 20, 31.0, 2, 2},       // a 5 x 5 pier: 6.2 million
+      {40, 7, 113.6, 1, 1},       // the threads given are the most
+      {4, 0, 10.0, 8, 1},         // no vehicle
+      {4, 1, -10.0, 8, 1},        // measured from the other end: its length counts
+      {40, 20, std::numeric_limits<double>::quiet_NaN(), 4, 4},
+  };
+  for (const Case& c : cases) {
+    CEffectDoc doc;
+    doc.CheckingPointCount = c.points;
+    doc.Vehicles.resize(static_cast<std::size_t>(c.vehicles));
+    doc.WholeLine.End = c.lineEnd;
+    EXPECT_EQ(EffectSearchThreadsFor(doc, c.threads), c.expected)
+        << c.points << " points, " << c.vehicles << " vehicles, line end " << c.lineEnd;
+  }
 }
 
 }  // namespace

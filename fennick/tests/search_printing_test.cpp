@@ -192,7 +192,11 @@ CEffectDoc HalfLine(std::mt19937_64& rng, double loadSum) {
   return doc;
 }
 
-void Population(int docs, std::uint64_t stream, PopulationTally& tally) {
+// `alikeBothWays`: every vehicle's first load line alike turned end for
+// end (one axle at its middle, two of one load at its ends, or a heavier
+// one between them), tried turned too: the choice then tries the line as
+// read alone, and the set must still be the reference's, which tries both.
+void Population(int docs, std::uint64_t stream, PopulationTally& tally, bool alikeBothWays = false) {
   std::mt19937_64 rng(stream);
   auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
   const double loadChoices[] = {1.0, 2.0, 1.5, 0.5, 2.5, 3.0};
@@ -218,8 +222,38 @@ void Population(int docs, std::uint64_t stream, PopulationTally& tally) {
       extents[0] = 0.009;
       loadSum = 4.5;
     }
+    if (alikeBothWays) {
+      // The middle and the extent are exact doubles of the half: every
+      // turned position, extent less position, is one of the three.
+      const double half = pick(1, 4) / 1000.0;
+      const double end = half + half;
+      const double load = loadChoices[pick(0, 5)];
+      switch (pick(0, 2)) {
+        case 0:
+          axles[0] = {{half, load}};
+          loadSum = load;
+          break;
+        case 1:
+          axles[0] = {{0.0, load}, {end, load}};
+          loadSum = 2.0 * load;
+          break;
+        default:
+          axles[0] = {{0.0, load}, {half, 2.0 * load}, {end, load}};
+          loadSum = 4.0 * load;
+      }
+      extents[0] = end;
+    }
     CEffectDoc doc = HalfLine(rng, loadSum);
+    if (alikeBothWays) doc.MovingLoadPattern = 1;
     AddVehicle(doc, extents[0], extents[1], axles[0], axles[1]);
+    if (alikeBothWays) {
+      const CLoadPlacement& read = doc.Vehicles.back().LoadLines[0];
+      const CLoadPlacement& turned = doc.Vehicles.back().LoadLines[2];
+      for (int j = 0; j < read.AxleCount; ++j) {
+        ASSERT_EQ(read.Ordinates[j], turned.Ordinates[j]);
+        ASSERT_EQ(read.Products[j], turned.Products[j]);
+      }
+    }
     MovingLoadSearch search(doc);
     for (int i = 0; i < doc.CheckingPointCount; ++i)
       for (int k = 0; k < 2; ++k)
@@ -287,6 +321,12 @@ void ExpectNoBreach(const PopulationTally& t) {
 TEST(SearchPrinting, SearchEqualsReferenceWhereManySetsLieAtTheHalf) {
   PopulationTally tally;
   Population(60, 121, tally);
+  ExpectNoBreach(tally);
+}
+
+TEST(SearchPrinting, SearchEqualsReferenceForVehiclesAlikeBothWaysRound) {
+  PopulationTally tally;
+  Population(60, 1210, tally, true);
   ExpectNoBreach(tally);
 }
 
