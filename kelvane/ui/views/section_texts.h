@@ -49,6 +49,9 @@ struct SectionLinesDrawn {
   // The deck's outline and the piles' lines inside it, as drawn: no text
   // may be printed across them.
   std::vector<std::pair<QPointF, QPointF>> deck;
+  // The piles' lines under the deck (axes, outlines, marks), as drawn: a
+  // leader that crosses them ends in a dot on its level.
+  std::vector<std::pair<QPointF, QPointF>> piles;
 };
 
 // Printed, in yellow, where a level or a soil value with a place in the
