@@ -84,7 +84,7 @@ inline constexpr int kLeaderCarriers = 2;
 // nearest so many of its far places, tried after all the others; and how
 // many such places one picture tries in all.
 inline constexpr int kCrossingPerLevel = 900;
-inline constexpr long kCrossingTries = 4000;
+inline constexpr long kCrossingTries = 2500;
 // A leader crossing lines farther than this many pixels from its level's
 // point (past the outline of the level's own pile) ends in a dot of this
 // radius there.

@@ -240,8 +240,9 @@ void SectionTextLayout::FarPlaces(Label& label) const {
   };
   std::vector<Far> far;
   far.reserve(points.size() * static_cast<std::size_t>(kFarSteps + 1) * (4 * kFarAside + 6));
+  // Once a picture has spent its tries, places of that kind are not made.
   for (bool throughDeck : {false, true}) {
-    if (throughDeck && !label.seaBed) break;
+    if ((throughDeck && !label.seaBed) || farTries_ <= 0) break;
     for (std::size_t i = 0; i < points.size(); ++i) {
       const Point& p = points[i];
       // Through the deck only to the sea bed as drawn, away from the piles.
@@ -291,7 +292,7 @@ void SectionTextLayout::FarPlaces(Label& label) const {
   // Those crossing piles reach twice as far aside, in coarser steps: past
   // the piles of a wedge to the free space beyond them.
   std::vector<Far> across;
-  for (std::size_t i = 0; i < points.size(); ++i) {
+  for (std::size_t i = 0; i < points.size() && crossingTries_ > 0; ++i) {
     const double x = points[i].at.x(), y = points[i].at.y();
     for (int step = 0; step <= kFarSteps / 2; ++step) {
       const double d = 2 * step * kTiedStep;
