@@ -80,10 +80,11 @@ inline constexpr long kFarTries = 2500;
 // The carriers of a level (the piles of a run with the same level) that
 // also offer places tied by a leader: the last two shown.
 inline constexpr int kLeaderCarriers = 2;
-// The places of a level's last resort whose leader may cross piles: the
-// nearest so many of its far places, tried after all the others; and how
-// many such places one picture tries in all.
-inline constexpr int kCrossingPerLevel = 900;
+// The places of a level's last resort whose leader may cross piles, tried
+// after all the others: the nearest so many, up to twenty label offsets
+// aside and kFarSteps steps up or down; and how many such places one
+// picture tries in all.
+inline constexpr int kCrossingPerLevel = 1800;
 inline constexpr long kCrossingTries = 2500;
 // A leader crossing lines farther than this many pixels from its level's
 // point (past the outline of the level's own pile) ends in a dot of this

@@ -289,15 +289,15 @@ void SectionTextLayout::FarPlaces(Label& label) const {
     std::partial_sort(from, from + keep, to, [](const Far& a, const Far& b) { return a.d < b.d; });
     for (auto f = from; f != from + keep; ++f) place(*f, false);
   }
-  // Those crossing piles reach twice as far aside, in coarser steps: past
-  // the piles of a wedge to the free space beyond them.
+  // Those crossing piles reach four times as far aside, in coarser steps:
+  // past the piles of a wedge to the free space beyond them.
   std::vector<Far> across;
   for (std::size_t i = 0; i < points.size() && crossingTries_ > 0; ++i) {
     const double x = points[i].at.x(), y = points[i].at.y();
     for (int step = 0; step <= kFarSteps / 2; ++step) {
       const double d = 2 * step * kTiedStep;
       for (double top : {y - height_ - 1.0 - d, y + 1.0 + d})
-        for (int k = -kFarAside; k <= kFarAside; ++k) {
+        for (int k = -2 * kFarAside; k <= 2 * kFarAside; ++k) {
           const double aside = k * offset_;
           across.push_back({d * d + aside * aside, x - width / 2.0 + aside, top, i, false});
         }

@@ -279,7 +279,12 @@ bool SectionTextLayout::LeaderClear(QPointF a, QPointF b, int pile, bool through
   // as one of the deck's.
   for (const auto& [c, d] : drawn_.deck)
     if (!throughDeck && Cross(a, b, c, d)) return false;
-  if (crossing) return true;
+  // Through piles it passes no other leader's end a dot's width near: it
+  // would read as tied to that level's point.
+  if (crossing)
+    return std::none_of(leaders_.begin(), leaders_.end(), [&](const auto& other) {
+      return PointToSegment(other.first, a, b) < 2.0 * kDotRadius + 1.0;
+    });
   for (int j = 1; j <= n_; ++j) {
     if (j == pile) continue;
     if (const auto axis = AxisOf(j); axis && Cross(a, b, axis->first, axis->second)) return false;

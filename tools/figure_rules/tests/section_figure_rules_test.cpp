@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         SamplePier{"Generated20", [] { return LargePier(20, kMaxVehicles); }, 310, 32},
         // Every pile with its own twenty layer tops, their boundaries
         // fanning across every place beside the piles.
-        SamplePier{"SharedLargest", SharedLargestPier, 3423, 354}),
+        SamplePier{"SharedLargest", SharedLargestPier, 3425, 348}),
     [](const ::testing::TestParamInfo<SamplePier>& info) { return std::string(info.param.name); });
 
 // ---- A level left out of a whole view, for the engineer to zoom in on ----
