@@ -66,6 +66,19 @@ double LevelValue(const std::string& text) {
   return v;
 }
 
+// Where the segments a–b and c–d cross each other, neither only touching
+// the other at an end; none where they do not.
+std::optional<FigurePoint> Crossing(FigurePoint a, FigurePoint b, FigurePoint c, FigurePoint d) {
+  auto side = [](FigurePoint p, FigurePoint q, FigurePoint r) {
+    return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+  };
+  const double d1 = side(c, d, a), d2 = side(c, d, b), d3 = side(a, b, c), d4 = side(a, b, d);
+  if (!(((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))))
+    return std::nullopt;
+  const double t = d1 / (d1 - d2);
+  return FigurePoint{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
+}
+
 FigurePoint Centre(const FigureBox& box) { return {(box.left + box.right) / 2.0, (box.top + box.bottom) / 2.0}; }
 
 class Checker {
@@ -124,16 +137,49 @@ class Checker {
     return y >= ink.top - limits_.besideHeight * px_ && y <= ink.bottom + limits_.besideHeight * px_;
   }
 
-  // A line runs from the text's edge to the level line a–b.
+  // A line runs from the text's edge to the level line a–b. One that
+  // crosses another line of the figure on its way (a pile's outline, the
+  // deck) ties it only where it ends in a dot on the level line: without
+  // the dot its end reads as pointing at any line it passes through.
   bool Tied(const FigureBox& ink, FigurePoint a, FigurePoint b) const {
     const double touch = limits_.leaderTouch * px_;
-    for (const FigureLine& l : r_.lines) {
+    for (std::size_t i = 0; i < r_.lines.size(); ++i) {
+      const FigureLine& l = r_.lines[i];
       if (l.a.x == l.b.x && l.a.y == l.b.y) continue;
-      if ((PointToBox(l.a, ink) <= touch && PointToSegment(l.b, a, b) <= touch) ||
-          (PointToBox(l.b, ink) <= touch && PointToSegment(l.a, a, b) <= touch))
-        return true;
+      for (const auto& [atText, atLevel] : {std::pair(l.a, l.b), std::pair(l.b, l.a)}) {
+        if (PointToBox(atText, ink) > touch || PointToSegment(atLevel, a, b) > touch) continue;
+        if (!CrossesOnItsWay(i, atLevel) || DotAt(atLevel)) return true;
+      }
     }
     return false;
+  }
+
+  // Line `leader` crosses another line of the figure farther than
+  // `endZone` from its end at the level: lines meeting the level's point
+  // itself (its pile's outline, the boundaries leaving it) are where it
+  // points, not on its way.
+  bool CrossesOnItsWay(std::size_t leader, FigurePoint atLevel) const {
+    const FigureLine& l = r_.lines[leader];
+    const double endZone = limits_.leaderEndZone * px_;
+    for (std::size_t k = 0; k < r_.lines.size(); ++k) {
+      const FigureLine& m = r_.lines[k];
+      if (k == leader || std::max(m.a.x, m.b.x) < std::min(l.a.x, l.b.x) ||
+          std::min(m.a.x, m.b.x) > std::max(l.a.x, l.b.x) || std::max(m.a.y, m.b.y) < std::min(l.a.y, l.b.y) ||
+          std::min(m.a.y, m.b.y) > std::max(l.a.y, l.b.y))
+        continue;
+      const std::optional<FigurePoint> at = Crossing(l.a, l.b, m.a, m.b);
+      if (at && std::hypot(at->x - atLevel.x, at->y - atLevel.y) > endZone) return true;
+    }
+    return false;
+  }
+
+  // A dot (a small filled disc) marks the point p.
+  bool DotAt(FigurePoint p) const {
+    const double touch = limits_.leaderTouch * px_;
+    return std::any_of(r_.rings.begin(), r_.rings.end(), [&](const FigureRing& ring) {
+      return ring.filled && ring.radiusX <= limits_.dotRadius * px_ && ring.radiusY <= limits_.dotRadius * px_ &&
+             std::hypot(ring.centre.x - p.x, ring.centre.y - p.y) <= touch;
+    });
   }
 
   // Every level in view named; the texts that name them in the order of

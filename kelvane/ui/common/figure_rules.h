@@ -12,7 +12,8 @@
 // - every level line in view carries its value in view, beside it (the line
 //   passes through or just under or over the text's height, a few labels'
 //   width off its end at most) or tied to it by a leader (a line from the
-//   text's edge to the level line);
+//   text's edge to the level line); a leader that crosses other lines on
+//   its way (a pile, the deck) ends in a dot on the level line;
 // - the texts of levels stand in the order of their levels: of two texts one
 //   over the other, the higher names the higher level (by value, so two
 //   levels on one pixel row are ordered too);
@@ -134,6 +135,12 @@ struct FigureRuleLimits {
   double underPoint = 7.0;
   // How near a leader's ends come to the text and to the line (pixels).
   double leaderTouch = 1.5;
+  // How near its end at the level a leader may cross other lines (pixels):
+  // those meeting at the level's point (its pile's outline, zoomed wide)
+  // are what it points at. Farther on, a leader through a line ends in a
+  // dot of at most `dotRadius` pixels on the level.
+  double leaderEndZone = 8.0;
+  double dotRadius = 3.0;
   // How far off its chain's line a value or mark may stand (pixels), and
   // how far past the chain's end the value of its end span.
   double chainReach = 60.0;

@@ -56,6 +56,7 @@ void PaintSectionView(Canvas& canvas, const SectionPaint& paint, int mode) {
     // The labels of the levels and soils are printed clear of the piles.
     if (kind != kDeckKind) canvas.KeepTextsOffLine(px(x1), py(y1), px(x2), py(y2), kPileLabelClearance);
     if (kind == kDeckKind) drawn.deck.emplace_back(QPointF(px(x1), py(y1)), QPointF(px(x2), py(y2)));
+    if (kind != kDeckKind) drawn.piles.emplace_back(QPointF(px(x1), py(y1)), QPointF(px(x2), py(y2)));
     if (kind == kSectionChangeKind && pts.Has(from - 1))
       drawn.joints.push_back({QPointF(px(x1), py(y1)), QPointF(px(x2), py(y2)), pts.YAt(from - 1)});
   }

@@ -80,6 +80,17 @@ inline constexpr long kFarTries = 2500;
 // The carriers of a level (the piles of a run with the same level) that
 // also offer places tied by a leader: the last two shown.
 inline constexpr int kLeaderCarriers = 2;
+// The places of a level's last resort whose leader may cross piles, tried
+// after all the others: the nearest so many, up to twenty label offsets
+// aside and kFarSteps steps up or down; and how many such places one
+// picture tries in all.
+inline constexpr int kCrossingPerLevel = 1800;
+inline constexpr long kCrossingTries = 2500;
+// A leader crossing lines farther than this many pixels from its level's
+// point (past the outline of the level's own pile) ends in a dot of this
+// radius there.
+inline constexpr double kDotZone = 8.0;
+inline constexpr double kDotRadius = 2.0;
 
 // What gives way to what: a text spans or stands on no named height of its
 // own priority or above, and may span those below it, which then find a
@@ -186,6 +197,10 @@ struct Place {
   // bed's, which may pass through the deck where nothing else is free).
   bool far = false;
   bool throughDeck = false;
+  // The very last resort: a leader that may cross piles (never a text,
+  // another leader, the deck, or another level's line before its own),
+  // ending in a dot on its level so that it reads as pointing there.
+  bool crossing = false;
   // Moved up or down as far as this (pixels) into the nearest band
   // between the boundaries (BetweenLines), worked out only when the place
   // is tried; 0: not moved.
@@ -356,7 +371,12 @@ class SectionTextLayout {
 
   // A leader from `a` to `b` crosses no text, no other leader, and no
   // other pile than its own.
-  bool LeaderClear(QPointF a, QPointF b, int pile, bool throughDeck = false) const;
+  bool LeaderClear(QPointF a, QPointF b, int pile, bool throughDeck = false, bool crossing = false) const;
+
+  // A leader from its level's point `at` to `end` crosses a line of the
+  // figure (a pile, the deck, the sea bed, a boundary) farther than
+  // kDotZone from `at`: it ends in a dot at `at`.
+  bool LeaderCrossesLines(QPointF at, QPointF end) const;
 
   // A leader from `a` to `b` runs a blank clear of the outline of every
   // pile: one beside a pile reads as the pile's edge.
@@ -469,6 +489,8 @@ class SectionTextLayout {
   std::vector<QRectF> placed_;
   std::vector<QRectF> tipBoxes_;
   std::vector<std::pair<QPointF, QPointF>> leaders_;
+  // The dots at the level's end of the leaders that cross lines.
+  std::vector<QPointF> dots_;
   std::vector<LevelLine> levelLines_;
   // Every text printed with its glyphs; the levels named, by their text
   // trimmed, and the glyphs of each with its level's height.
@@ -487,6 +509,7 @@ class SectionTextLayout {
   QRectF deckBounds_;
   int leftOut_ = 0;
   long farTries_ = kFarTries;
+  long crossingTries_ = kCrossingTries;
 };
 
 }  // namespace dravik::kelvane::ui::section_text

@@ -181,7 +181,8 @@ std::vector<Label> SectionTextLayout::Unnamed(bool deckAndSeaBed) const {
     label.places.insert(label.places.end(), tied.begin(), tied.end());
     label.width = width;
     label.lines = lines;
-    if (!label.places.empty()) unnamed.push_back(std::move(label));
+    // One with no place here still has its last resort (FarPlaces).
+    unnamed.push_back(std::move(label));
   }
   return unnamed;
 }
@@ -191,7 +192,7 @@ std::vector<Label> SectionTextLayout::Unnamed(bool deckAndSeaBed) const {
 // its point by a leader. A zoom on a crowded section leaves a level no room
 // at its line, and the engineer who zoomed to see it must find it named.
 void SectionTextLayout::FarPlaces(Label& label) const {
-  if (farTries_ <= 0) return;
+  if (farTries_ <= 0 && crossingTries_ <= 0) return;
   const std::vector<const LevelLine*>& lines = label.lines;
   std::vector<Place>& at = label.places;
   struct Point {
@@ -239,8 +240,9 @@ void SectionTextLayout::FarPlaces(Label& label) const {
   };
   std::vector<Far> far;
   far.reserve(points.size() * static_cast<std::size_t>(kFarSteps + 1) * (4 * kFarAside + 6));
+  // Once a picture has spent its tries, places of that kind are not made.
   for (bool throughDeck : {false, true}) {
-    if (throughDeck && !label.seaBed) break;
+    if ((throughDeck && !label.seaBed) || farTries_ <= 0) break;
     for (std::size_t i = 0; i < points.size(); ++i) {
       const Point& p = points[i];
       // Through the deck only to the sea bed as drawn, away from the piles.
@@ -269,20 +271,42 @@ void SectionTextLayout::FarPlaces(Label& label) const {
     }
   }
   // The nearest of those under the deck, then the nearest of those over it.
+  // Last of all the nearest of those under the deck again, with a leader
+  // that may cross piles on its way to the level's point, marked by a dot.
   const auto deck = std::stable_partition(far.begin(), far.end(), [](const Far& f) { return !f.throughDeck; });
+  auto place = [&](const Far& f, bool crossing) {
+    const Point& p = points[f.point];
+    const double into = IntoPicture(f.left, width);
+    const QPointF anchor(p.at.x() + (into + width / 2.0 > p.at.x() ? p.side : -p.side), p.at.y());
+    Place tied = Tied(QPointF(into, f.top), p.pile, anchor);
+    tied.far = true;
+    tied.throughDeck = f.throughDeck;
+    tied.crossing = crossing;
+    at.push_back(tied);
+  };
   for (auto [from, to] : {std::pair(far.begin(), deck), std::pair(deck, far.end())}) {
     const auto keep = std::min<std::ptrdiff_t>(to - from, kFarPerLevel);
     std::partial_sort(from, from + keep, to, [](const Far& a, const Far& b) { return a.d < b.d; });
-    for (auto f = from; f != from + keep; ++f) {
-      const Point& p = points[f->point];
-      const double into = IntoPicture(f->left, width);
-      const QPointF anchor(p.at.x() + (into + width / 2.0 > p.at.x() ? p.side : -p.side), p.at.y());
-      Place place = Tied(QPointF(into, f->top), p.pile, anchor);
-      place.far = true;
-      place.throughDeck = f->throughDeck;
-      at.push_back(place);
+    for (auto f = from; f != from + keep; ++f) place(*f, false);
+  }
+  // Those crossing piles reach four times as far aside, in coarser steps:
+  // past the piles of a wedge to the free space beyond them.
+  std::vector<Far> across;
+  for (std::size_t i = 0; i < points.size() && crossingTries_ > 0; ++i) {
+    const double x = points[i].at.x(), y = points[i].at.y();
+    for (int step = 0; step <= kFarSteps / 2; ++step) {
+      const double d = 2 * step * kTiedStep;
+      for (double top : {y - height_ - 1.0 - d, y + 1.0 + d})
+        for (int k = -2 * kFarAside; k <= 2 * kFarAside; ++k) {
+          const double aside = k * offset_;
+          across.push_back({d * d + aside * aside, x - width / 2.0 + aside, top, i, false});
+        }
     }
   }
+  const auto keep = std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(across.size()), kCrossingPerLevel);
+  std::partial_sort(across.begin(), across.begin() + keep, across.end(),
+                    [](const Far& a, const Far& b) { return a.d < b.d; });
+  for (auto f = across.begin(); f != across.begin() + keep; ++f) place(*f, true);
 }
 
 // What the texts placed leave out of view, as the rules of every figure
@@ -295,6 +319,10 @@ int SectionTextLayout::LeftOut() const {
   for (const auto& [text, ink] : printed_)
     r.texts.push_back({text.trimmed().toStdString(), {ink.left(), ink.top(), ink.right(), ink.bottom()}, 0});
   for (const auto& [a, b] : leaders_) r.lines.push_back({{a.x(), a.y()}, {b.x(), b.y()}, 0});
+  // The figure's other lines are left out: every leader the layout drew
+  // through one of them ends in its dot (LeaderCrossesLines), so they
+  // change nothing the rules read here, and a crowded view has thousands.
+  for (QPointF d : dots_) r.rings.push_back({{d.x(), d.y()}, kDotRadius, kDotRadius, true, 0});
   for (const LevelLine& l : levelLines_) {
     FigureTag tag;
     tag.kind = FigureTag::Kind::Level;

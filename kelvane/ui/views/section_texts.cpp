@@ -268,8 +268,8 @@ double SectionTextLayout::BetweenLines(double left, double right, double want, d
 }
 
 // A leader from `a` to `b` crosses no text, no other leader, no other
-// pile than its own, and no line of the deck.
-bool SectionTextLayout::LeaderClear(QPointF a, QPointF b, int pile, bool throughDeck) const {
+// pile than its own (unless `crossing`), and no line of the deck.
+bool SectionTextLayout::LeaderClear(QPointF a, QPointF b, int pile, bool throughDeck, bool crossing) const {
   if (Through(a, b, noteArea_)) return false;
   for (const QRectF& box : placed_)
     if (Through(a, b, box)) return false;
@@ -279,11 +279,41 @@ bool SectionTextLayout::LeaderClear(QPointF a, QPointF b, int pile, bool through
   // as one of the deck's.
   for (const auto& [c, d] : drawn_.deck)
     if (!throughDeck && Cross(a, b, c, d)) return false;
+  // Through piles it passes no other leader's end a dot's width near: it
+  // would read as tied to that level's point.
+  if (crossing)
+    return std::none_of(leaders_.begin(), leaders_.end(), [&](const auto& other) {
+      return PointToSegment(other.first, a, b) < 2.0 * kDotRadius + 1.0;
+    });
   for (int j = 1; j <= n_; ++j) {
     if (j == pile) continue;
     if (const auto axis = AxisOf(j); axis && Cross(a, b, axis->first, axis->second)) return false;
   }
   return true;
+}
+
+bool SectionTextLayout::LeaderCrossesLines(QPointF at, QPointF end) const {
+  auto crosses = [&](QPointF c, QPointF d) {
+    if (!CrossInside(at, end, c, d)) return false;
+    double x = 0.0, y = 0.0;
+    IntersectSegments(at.x(), at.y(), end.x(), end.y(), c.x(), c.y(), d.x(), d.y(), x, y);
+    return std::hypot(x - at.x(), y - at.y()) > kDotZone;
+  };
+  for (const auto& [c, d] : drawn_.piles)
+    if (crosses(c, d)) return true;
+  for (const auto& [c, d] : drawn_.deck)
+    if (crosses(c, d)) return true;
+  for (std::size_t s = 0; s + 1 < drawn_.seaBed.size(); ++s)
+    if (crosses(drawn_.seaBed[s], drawn_.seaBed[s + 1])) return true;
+  ++stamp_;
+  for (int c = Column(std::min(at.x(), end.x())); c <= Column(std::max(at.x(), end.x())); ++c)
+    for (std::size_t index : columns_[static_cast<std::size_t>(c)]) {
+      if (seen_[index] == stamp_) continue;
+      seen_[index] = stamp_;
+      const PictureLine& l = drawn_.boundaries[index].line;
+      if (crosses(QPointF(l.from.x, l.from.y), QPointF(l.to.x, l.to.y))) return true;
+    }
+  return false;
 }
 
 bool SectionTextLayout::LeaderOffThePiles(QPointF a, QPointF b) const {
@@ -347,7 +377,7 @@ void SectionTextLayout::Name(Label& label) {
     for (std::size_t i = 0; i < label.places.size(); ++i) {
       Place& p = label.places[i];
       if ((pass < 2) == p.leader || standing[i] < 0) continue;
-      if (p.far && farTries_-- <= 0) continue;
+      if (p.crossing ? crossingTries_-- <= 0 : p.far && farTries_-- <= 0) continue;
       if (standing[i] == 0 && p.between > 0.0) {
         const double top = BetweenLines(p.at.x(), p.at.x() + label.width, p.at.y(), p.between);
         if (std::isnan(top) || (top == p.at.y() && !p.leader)) {
@@ -367,7 +397,10 @@ void SectionTextLayout::Name(Label& label) {
         orderY = LineYAt(a, b, x);
       }
       if (level && !InOrder(box.adjusted(label.leading, 0.0, 0.0, 0.0), orderY, value)) continue;
-      if (level && !OwnHeight(box, label.own, label.priority, p.pile, p.ownFrom, label.seaBed)) continue;
+      // A text on a leader with a dot says whose level it is by the dot:
+      // it is only kept from reading as a height beside the piles it stands
+      // near.
+      if (level && !OwnHeight(box, label.own, label.priority, p.crossing ? 0 : p.pile, p.ownFrom, label.seaBed)) continue;
       if (label.tip) {
         // Two tips' levels a blank apart at least, so that they never
         // read as one number.
@@ -384,12 +417,12 @@ void SectionTextLayout::Name(Label& label) {
       const QRectF ink = box.adjusted(label.leading, 0.0, 0.0, 0.0);
       const QPointF end(std::clamp(p.anchor.x(), ink.left(), ink.right()),
                         std::clamp(p.anchor.y(), ink.top(), ink.bottom()));
-      if (p.leader && !LeaderClear(p.anchor, end, p.pile, p.throughDeck)) continue;
+      if (p.leader && !LeaderClear(p.anchor, end, p.pile, p.throughDeck, p.crossing)) continue;
       if (p.far && !LeaderMeetsItsLineFirst(end, p.anchor, p.anchor.y(), label.seaBed)) continue;
       // A leader to a point of a line, not of a pile, keeps off the piles
       // it passes; one to a pile's own point (a tip beside another pile's)
       // starts where that point is.
-      if (p.far && p.pile == 0 && !LeaderOffThePiles(end, p.anchor)) continue;
+      if (p.far && !p.crossing && p.pile == 0 && !LeaderOffThePiles(end, p.anchor)) continue;
       canvas_.SetForeColor(label.color);
       // Named only where the canvas has printed it: a level it leaves out
       // is still in want of a place, the last resort's included.
@@ -408,6 +441,20 @@ void SectionTextLayout::Name(Label& label) {
         canvas_.Line(p.anchor.x(), p.anchor.y(), end.x(), end.y());
         canvas_.KeepTextsOffLine(p.anchor.x(), p.anchor.y(), end.x(), end.y(), kLeaderClearance);
         leaders_.emplace_back(p.anchor, end);
+        if (LeaderCrossesLines(p.anchor, end)) {
+          // Through piles or the deck its end could be read as pointing at
+          // any of them: a dot says which point of its level it names.
+          const FillStyle fill = canvas_.Fill();
+          const QColor fillColor = canvas_.FillColor();
+          canvas_.SetFillStyle(FillStyle::Solid);
+          canvas_.SetFillColor(kWhite);
+          canvas_.Circle(p.anchor.x(), p.anchor.y(), kDotRadius);
+          canvas_.SetFillStyle(fill);
+          canvas_.SetFillColor(fillColor);
+          canvas_.KeepTextsOffLine(p.anchor.x() - kDotRadius, p.anchor.y(), p.anchor.x() + kDotRadius, p.anchor.y(),
+                                   kDotRadius * 15.0);
+          dots_.push_back(p.anchor);
+        }
       }
       return;
     }

@@ -15,8 +15,13 @@
 //
 // Every level whose line is in view is named: a level with no room beside
 // its piles, or none of them in view, stands on its line wherever the line
-// runs in view, over it or under it; the deck top and the sea bed, last of
-// all, farther off tied to their line by a leader. Of two level texts one
+// runs in view, over it or under it; the deck top and the sea bed, then
+// farther off tied to their line by a leader; and last of all any level in
+// the open beyond the piles, its leader crossing them. A leader that crosses
+// a line of the figure on its way ends in a dot at the point of the level it
+// names, so that it is not read as pointing at the pile it passes through;
+// none crosses a text, another leader or the deck (the sea bed's may), and
+// one from the open meets no other level's line before its own. Of two level texts one
 // over the other, the higher names the higher line. Each text tries a fixed
 // list of places and is left out where none has room; the figure then says
 // so with a note in its bottom-left corner, so that the engineer knows to
@@ -49,6 +54,9 @@ struct SectionLinesDrawn {
   // The deck's outline and the piles' lines inside it, as drawn: no text
   // may be printed across them.
   std::vector<std::pair<QPointF, QPointF>> deck;
+  // The piles' lines under the deck (axes, outlines, marks), as drawn: a
+  // leader that crosses them ends in a dot on its level.
+  std::vector<std::pair<QPointF, QPointF>> piles;
 };
 
 // Printed, in yellow, where a level or a soil value with a place in the

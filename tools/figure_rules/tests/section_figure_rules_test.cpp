@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -90,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         SamplePier{"Generated20", [] { return LargePier(20, kMaxVehicles); }, 310, 32},
         // Every pile with its own twenty layer tops, their boundaries
         // fanning across every place beside the piles.
-        SamplePier{"SharedLargest", SharedLargestPier, 3453, 331}),
+        SamplePier{"SharedLargest", SharedLargestPier, 3425, 348}),
     [](const ::testing::TestParamInfo<SamplePier>& info) { return std::string(info.param.name); });
 
 // ---- A level left out of a whole view, for the engineer to zoom in on ----
@@ -315,12 +316,21 @@ TEST(SectionFigureCases, Pier320NamesItsJointOverTheSeaBedFittedAndZoomedTheLaye
 
 // Zoomed once across, the first layers' tops under the raked piles stand in
 // wedges between piles narrower than their texts; those with room in the
-// wedge a little up the pile are tied to it by a leader.
+// wedge a little up the pile are tied to it by a leader. The change of
+// section at -11.522, its mark aslant across a pile in a wedge 25 to 30
+// pixels wide, is named in the open beyond the next pile, its leader
+// crossing that pile and ending in a dot at the mark's end: every level is
+// named.
 TEST(SectionFigureCases, Pier7ZoomedOnceTiesTheLevelsBetweenItsRakedPiles) {
   const Shown s(PopulationPier(7), true, 1);
   EXPECT_TRUE(NamedAtItsLine(s, "-11.239", -11.239));
   EXPECT_TRUE(NamedAtItsLine(s, "-10.845", -10.845));
-  EXPECT_TRUE(s.NoteShown());
+  const FigureRecords r = s.canvas.ForRules();
+  EXPECT_TRUE(NamesLevelInView(r, "-11.522"));
+  EXPECT_TRUE(std::any_of(r.rings.begin(), r.rings.end(), [&](const FigureRing& ring) {
+    return ring.filled && ring.radiusX <= 3.0 * kPx && std::fabs(ring.centre.y / kPx - s.LineY(-11.522)) <= 1.0;
+  })) << "the leader through the pile ends in a dot on its level";
+  EXPECT_FALSE(s.NoteShown());
   s.Figshot("section_rules_pier7_across_zoomed_once");
 }
 

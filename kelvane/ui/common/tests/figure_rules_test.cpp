@@ -89,6 +89,45 @@ INSTANTIATE_TEST_SUITE_P(
         LevelCase{"TwoLinesHigherWithALeader", 60, 4, true, {}}),
     [](const ::testing::TestParamInfo<LevelCase>& info) { return std::string(info.param.name); });
 
+// A leader from a text at (60, 4)–(90, 16) to the level's point (50, 40),
+// and a pile's line from (x, 0) to (x + dx, 80) it may cross on its way.
+struct CrossingCase {
+  const char* name;
+  bool pile;
+  double x, dx;      // the pile's line
+  bool dot;          // a filled disc at (50, 40)
+  double dotRadius;  // pixels
+  Rules_ broken;
+};
+
+class LeaderAcrossLines : public ::testing::TestWithParam<CrossingCase> {};
+
+TEST_P(LeaderAcrossLines, NamesItsLevelOnlyEndingInADot) {
+  const CrossingCase& c = GetParam();
+  FigureRecords r = Picture();
+  Level(r, "-12.000", 10, 40, 50, 40);
+  Text(r, "-12.000", 60, 4);
+  Line(r, 60, 10, 50, 40);
+  if (c.pile) Line(r, c.x, 0, c.x + c.dx, 80);
+  if (c.dot) r.rings.push_back({{50 * kPx, 40 * kPx}, c.dotRadius * kPx, c.dotRadius * kPx, true, 9});
+  EXPECT_EQ(Rules(r), c.broken);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LeaderAcrossLines,
+    ::testing::Values(
+        CrossingCase{"CrossingNothing", false, 0, 0, false, 0, {}},
+        // Crossed at (58, 16), 25.3 pixels from the level's point: without
+        // a dot its end reads as pointing at the pile as well.
+        CrossingCase{"AcrossAPileWithoutADot", true, 55, 15, false, 0, {FigureRule::LevelUnnamed}},
+        CrossingCase{"AcrossAPileEndingInADot", true, 55, 15, true, 2, {}},
+        // A disc wider than a dot is a pile's marker, not the leader's end.
+        CrossingCase{"AcrossAPileEndingInADisc", true, 55, 15, true, 6, {FigureRule::LevelUnnamed}},
+        // Crossed at (52, 34), 6.3 pixels from the level's point: the
+        // outline of the level's own pile, which it points at.
+        CrossingCase{"LeavingItsOwnPile", true, 52, 0, false, 0, {}}),
+    [](const ::testing::TestParamInfo<CrossingCase>& info) { return std::string(info.param.name); });
+
 TEST(FigureRules, ATextFarOffALevelsEndDoesNotNameIt) {
   // The line ends at x 10; the text starts 49 pixels right of it.
   FigureRecords r = Picture();
