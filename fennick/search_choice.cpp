@@ -322,7 +322,7 @@ void SearchPass::ChooseFirstPrinting() {
   // gains: on a short line, among many candidates, the walk back's storage
   // goes before the choice's own is made, so that the two are never
   // resident together.
-  const bool many = size_ <= kShortLineStarts && store_.candidates.size() > kManyCandidates;
+  const bool many = size_ <= kShortLineStarts && store_.candidates.size() > manyCandidates_;
   if (many) {
     fewerFromFirst_ = FewerFrom(0);
     fewerKept_ = true;

@@ -141,6 +141,9 @@ struct PassOptions {
   // Every decision of the placing pass taken with the straight pieces'
   // totals is taken as if it lay within their margin of its tie.
   bool handEveryDecision = false;
+  // A choice among more candidates than this hands its storage back (on a
+  // short line).
+  std::size_t manyCandidates = kManyCandidates;
 };
 
 class SearchPass {
@@ -203,6 +206,7 @@ class SearchPass {
   const SearchRun& run_;
   const int sign_;
   const bool handEveryDecision_;
+  const std::size_t manyCandidates_;
   bool placeable_ = true;
   // The starts of either load line, lo … hi, and of both, first … last.
   std::int64_t lo_[2] = {0, 0};
