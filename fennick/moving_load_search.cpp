@@ -63,6 +63,7 @@ MovingLoadSearch::~MovingLoadSearch() = default;
 
 std::int64_t MovingLoadSearch::TrialByTrialScans() const { return impl_->literalScans; }
 void MovingLoadSearch::HandEveryDecisionToTheSums() { impl_->options.handEveryDecision = true; }
+void MovingLoadSearch::HandBackEveryChoice() { impl_->options.manyCandidates = 0; }
 void MovingLoadSearch::UseTheSumsOnly() { impl_->options.sumsOnly = true; }
 
 SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicle, int k, int sign, ForceKind kind) {

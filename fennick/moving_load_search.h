@@ -70,6 +70,10 @@ class MovingLoadSearch {
   // For tests of the straight pieces' totals: every search made with the
   // sums axle by axle alone.
   void UseTheSumsOnly();
+  // For tests of the storage handed back: every choice among the sets that
+  // print alike on a short line hands its storage and the walk back's back
+  // once it is made, however few its candidates.
+  void HandBackEveryChoice();
 
  private:
   struct Impl;

@@ -4,6 +4,8 @@
 // as the result files print them (PrintedTotal; gains print as the effects
 // negated for sign 1), summed as the file sums them.
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -115,7 +117,7 @@ bool SearchPass::Earliest(double asked) {
 // No set of `copies` copies totals more than this (the walk of the tolled
 // gains is made only where the gap is no shorter than a chunk).
 double SearchPass::TolledMost(std::size_t copies) const {
-  const double most = FewerFrom(0) + kFewerToll * static_cast<double>(copies);
+  const double most = (fewerKept_ ? fewerFromFirst_ : FewerFrom(0)) + kFewerToll * static_cast<double>(copies);
   return most + kSumMargin * (1.0 + most);
 }
 
@@ -316,11 +318,42 @@ void SearchPass::ChooseFirstPrinting() {
   const double digit = printedBest_;
   const double window = clear ? best_ - LeastPrintingAs(digit) + noise_ : kPrintedWindow;
   GatherCandidates(window);
+  // The choice reads no total of the walk back but the first of the tolled
+  // gains: on a short line, among many candidates, the walk back's storage
+  // goes before the choice's own is made, so that the two are never
+  // resident together.
+  const bool many = size_ <= kShortLineStarts && store_.candidates.size() > manyCandidates_;
+  if (many) {
+    fewerFromFirst_ = FewerFrom(0);
+    fewerKept_ = true;
+    store_.ReleaseWalkRoom();
+  }
   store_.candidateProducts.clear();
   store_.productsSlot.assign(store_.candidates.size() * static_cast<std::size_t>(ChoiceLines()), 0);
   store_.recorded.clear();
   PrintingCandidates starts{*this};
   ChooseAsPrinted(starts, clear ? printedBest_ : std::numeric_limits<double>::quiet_NaN(), noise_, store_.printing);
+  if (many) store_.ReleaseChoiceRoom();
+}
+
+void SearchStore::ReleaseWalkRoom() {
+  bestFrom.reset();
+  lookTop.reset();
+  fewerAt.reset();
+  bestRoom = 0;
+  // Freed blocks stay resident until the heap is trimmed (fennick keeps
+  // its freed blocks for the run).
+  malloc_trim(0);
+}
+
+void SearchStore::ReleaseChoiceRoom() {
+  std::vector<Candidate>().swap(candidates);
+  std::vector<double>().swap(candidateProducts);
+  std::vector<std::uint32_t>().swap(productsSlot);
+  std::vector<double>().swap(printing.perStart);
+  std::vector<double>().swap(printing.anyNeed);
+  std::vector<std::vector<double>>().swap(printing.totals);
+  malloc_trim(0);
 }
 
 }  // namespace dravik::fennick

@@ -119,7 +119,20 @@ struct SearchStore {
   // it on.
   std::vector<double> fewerCarry;
   std::size_t bestRoom = 0;
+  // Hands the walk back's storage per start back to the system: the next
+  // search makes it again.
+  void ReleaseWalkRoom();
+  // Hands the storage of a choice among many candidates back to the
+  // system, the candidates' and the choice's own.
+  void ReleaseChoiceRoom();
 };
+// On a short line, a choice among more candidates than this hands its
+// storage and the walk back's back to the system once it is made. Kept,
+// the few such choices of a small pier's run stayed resident beside the
+// storage every other search keeps (on the template one choice among some
+// 5 000 starts held a third of the heap); the searches after it make the
+// walk back's storage again, a few dozen pages.
+inline constexpr std::size_t kManyCandidates = 2048;
 
 // The ways a pass may be asked to go, for tests.
 struct PassOptions {
@@ -128,6 +141,9 @@ struct PassOptions {
   // Every decision of the placing pass taken with the straight pieces'
   // totals is taken as if it lay within their margin of its tie.
   bool handEveryDecision = false;
+  // A choice among more candidates than this hands its storage back (on a
+  // short line).
+  std::size_t manyCandidates = kManyCandidates;
 };
 
 class SearchPass {
@@ -190,6 +206,7 @@ class SearchPass {
   const SearchRun& run_;
   const int sign_;
   const bool handEveryDecision_;
+  const std::size_t manyCandidates_;
   bool placeable_ = true;
   // The starts of either load line, lo … hi, and of both, first … last.
   std::int64_t lo_[2] = {0, 0};
@@ -228,6 +245,10 @@ class SearchPass {
   double noise_ = 0.0;
   double printedBest_ = 0.0;
   double unsure_ = 0.0;
+  // The best total of the tolled gains from the first start on, kept
+  // where the choice hands the walk back's storage back before it is done.
+  double fewerFromFirst_ = 0.0;
+  bool fewerKept_ = false;
 };
 
 }  // namespace dravik::fennick

@@ -36,7 +36,8 @@ namespace dravik::fennick {
 
 SearchPass::SearchPass(SearchStore& store, const SearchRun& run, const SearchLayout& layout,
                        const PieceLine& pieceLine, int vehicle, int k, PassOptions options)
-    : store_(store), run_(run), sign_(run.Sign()), handEveryDecision_(options.handEveryDecision) {
+    : store_(store), run_(run), sign_(run.Sign()), handEveryDecision_(options.handEveryDecision),
+      manyCandidates_(options.manyCandidates) {
   for (int c = 0; c < run.LineCount(); ++c) {
     // Starts off the indexed grid lie beyond any beam line.
     if (!run.Starts(c, lo_[c], hi_[c])) {

@@ -67,9 +67,10 @@ std::string Difference(const SearchOutcome& fast, const SearchOutcome& slow, Tal
 }
 
 void CompareAllSearches(const CEffectDoc& doc, Tally& tally, const std::string& label,
-                        bool handEveryDecision = false) {
+                        bool handEveryDecision = false, bool handBackEveryChoice = false) {
   MovingLoadSearch search(doc);
   if (handEveryDecision) search.HandEveryDecisionToTheSums();
+  if (handBackEveryChoice) search.HandBackEveryChoice();
   for (int i = 0; i < doc.CheckingPointCount; ++i) {
     for (int v = 0; v < static_cast<int>(doc.Vehicles.size()); ++v) {
       for (int k = 0; k < 2; ++k) {
@@ -155,6 +156,22 @@ TEST(SearchEquivalence, TheSumsTakingOverAtAnyDecisionAgree) {
   for (int c = 0; c < 300; ++c) {
     const CEffectDoc doc = testing::RandomDoc(rng, c % 3 == 0 ? 4 : 1);
     CompareAllSearches(doc, tally, "case " + std::to_string(c), true);
+    if (HasFatalFailure()) return;
+  }
+  EXPECT_GT(tally.placements, 300);
+}
+
+TEST(SearchEquivalence, ChoicesHandingTheirStorageBackAgree) {
+  // Every choice among the sets hands back its storage and the walk back's
+  // once made: the searches after it make theirs again, and the choice
+  // reads the first tolled total kept aside. Lines long and short, and with
+  // every decision handed to the sums, so that walks made again come
+  // before choices too.
+  std::mt19937_64 rng(1218);
+  Tally tally;
+  for (int c = 0; c < 300; ++c) {
+    const CEffectDoc doc = testing::RandomDoc(rng, c % 3 == 0 ? 6 : 1);
+    CompareAllSearches(doc, tally, "case " + std::to_string(c), c % 2 == 1, true);
     if (HasFatalFailure()) return;
   }
   EXPECT_GT(tally.placements, 300);
