@@ -127,11 +127,23 @@ std::optional<RowCaption> PlaceRowCaption(const RowCaption& atRule, const PlanFi
     // How far the glyphs stand off the row's level by the rule, and may on
     // either side of it.
     const double off = std::max(line, std::max(ink.top() - y, y - ink.bottom()));
+    // The levels of the other rows along: the caption stands nearer its own
+    // row than any of them, the nearer its level the better, or it would be
+    // read as naming the row it stands level with (rows a line apart, where
+    // the rule's place, half a line under the row, is level with the next).
+    std::vector<double> others;
+    for (int k = 1; k <= view.Count(0); ++k)
+      if (view.Position(0, k) != view.Position(0, row)) others.push_back(frame->Y(view.Position(0, k)));
+    const double middle = (ink.top() + ink.bottom()) / 2.0;
     for (double dy = -kFigurePictureHeight; dy <= kFigurePictureHeight; dy += kStep) {
       const double top = ink.top() + dy, bottom = ink.bottom() + dy;
       if (std::max(top - y, y - bottom) > off) continue;
+      const double m = middle + dy;
+      const bool byItsRow =
+          std::none_of(others.begin(), others.end(), [&](double o) { return std::fabs(m - o) <= std::fabs(m - y); });
+      if (!byItsRow) continue;
       for (double dx = -ink.right(); dx <= kFigurePictureWidth - ink.left(); dx += kStep)
-        places.push_back({dx, dy, std::fabs(dx) + 2.0 * std::fabs(dy)});
+        places.push_back({dx, dy, std::fabs(dx) + 2.0 * std::fabs(m - y)});
     }
     reach = QRectF(QPointF(0.0, y - off - ink.height()), QPointF(kFigurePictureWidth, y + off + ink.height()));
   } else {

@@ -806,3 +806,53 @@ TEST_F(PileRowCaptionTest, ChainValuesAndMarksKeepClearOfIt) {
 
 }  // namespace
 }  // namespace dravik::kelvane::ui
+
+namespace dravik::kelvane::ui {
+namespace {
+
+// Rows along stand as little as a line apart (population pier 66: 21 rows
+// in 134.5 m, about 200 twips apart at the plan's scale; pier 72: 218 twips
+// between rows 3 and 4; pier 178: 170). The rule puts the caption half a
+// line under its row, level with the next one: "1列目" beside row 2 reads as
+// naming row 2 while row 1 is in cyan. Wherever it is shown, the caption's
+// glyphs (as the label paints them) stand nearer the level of the row they
+// name than that of any other row along.
+TEST_F(PileRowCaptionTest, ACaptionAlongStandsNearerItsRowThanAnyOther) {
+  ASSERT_NO_FATAL_FAILURE(StartProgramWindow());
+  auto catalogue = ReadPileCatalogue(fs::path(DRAVIK_SOURCE_DIR) / "support" / "Kt_s_jpn.kui");
+  ASSERT_TRUE(catalogue) << catalogue.error();
+  for (const int pier : {66, 72, 178}) {
+    const fs::path project = root / "jobs" / ("pier-" + std::to_string(pier) + ".qdm");
+    fs::create_directories(project.parent_path());
+    ASSERT_TRUE(tools::WriteProjectFile(tools::PopulationPier(pier), *catalogue, project));
+    messages.answers.push_back(MessageAnswer::No);  // 保存しますか？
+    dialogs.results = {project.string()};
+    window->FileOpen();
+    window->PageSelector(1);
+    window->Container(1)->SetTab(2);
+    QApplication::processEvents();
+    ConditionsPage* page = pages->Conditions();
+    ASSERT_TRUE(page->BlockPlanFrame());
+    const PlanFigureFrame frame = *page->BlockPlanFrame();
+    const std::vector<double>& along = Data().pier.PileSpacingPar;
+    const int n = page->Layout().PlanRowCounts[0];
+    for (int row = 1; row <= n; ++row) {
+      SCOPED_TRACE("pier " + std::to_string(pier) + ", row " + std::to_string(row));
+      page->GridofPile[0]->SetRow(row);
+      page->PileGridDblClick(0);
+      QApplication::processEvents();
+      if (page->Lbl_gm01->isVisibleTo(page->Pic_bm1[2])) {
+        const double middle = CaptionAsPainted(*page).glyphs.center().y();
+        const double own = std::fabs(middle - frame.Y(along[static_cast<std::size_t>(row)]));
+        for (int k = 1; k <= n; ++k) {
+          if (along[static_cast<std::size_t>(k)] == along[static_cast<std::size_t>(row)]) continue;
+          EXPECT_LT(own, std::fabs(middle - frame.Y(along[static_cast<std::size_t>(k)]))) << "row " << k;
+        }
+      }
+      page->DropPileEditor(0);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace dravik::kelvane::ui
