@@ -455,6 +455,42 @@ TEST_F(PileRowsTest, OutOfRangeOnLeavingKeepsTheEditorAndChangesNothing) {
   }
 }
 
+// A spacing across refused on leaving keeps its editor and its caption
+// (「2列目」 under row 2 across) while the focus is elsewhere. A click on a
+// grid row then draws the plan with the clicked row in cyan: the caption
+// stays only where it names that row, since 「2列目」 under row 2 across
+// beside row 2 or 4 along in cyan names a row the plan does not show as
+// edited. The editor, gone back to, names its row again.
+TEST_F(PileRowsTest, ACaptionLeftByARefusalNamesOnlyTheRowThePlanShows) {
+  struct Case {
+    int grid, row;
+    bool captionStays;
+  };
+  const Case cases[] = {{1, 2, true}, {0, 2, false}, {0, 4, false}, {1, 3, false}};
+  CaseB();
+  Messages();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.grid) + " row " + std::to_string(c.row));
+    Open(1, 2);
+    page->Txt_gm021[1]->SetText(std::string("99"));
+    page->PileEditorLostFocus(1);
+    ASSERT_EQ(Messages().size(), 1u);
+    ASSERT_TRUE(EditorShown(1));
+    ASSERT_TRUE(page->Lbl_gm01->isVisibleTo(page->Pic_bm1[2]));
+    ASSERT_EQ(page->Lbl_gm01->text(), "2列目");
+    page->GridofPile[c.grid]->SetRow(c.row);
+    page->PileGridClick(c.grid);
+    EXPECT_EQ(page->Lbl_gm01->isVisibleTo(page->Pic_bm1[2]), c.captionStays);
+    // Back in the editor across: it edits the row last clicked across.
+    page->PileEditorGotFocus(1);
+    EXPECT_TRUE(page->Lbl_gm01->isVisibleTo(page->Pic_bm1[2]));
+    EXPECT_EQ(page->Lbl_gm01->text().toStdString(), Cell(1, SelectedPileRow(page->Layout(), 1), 0));
+    page->DropPileEditor(1);
+    page->GridofPile[1]->SetRow(2);
+    page->PileGridClick(1);
+  }
+}
+
 TEST_F(PileRowsTest, PerpendicularRowsMayShareAPositionTwoAtATime) {
   Block("20", "20", "0");
   Count(0, "3");
