@@ -850,14 +850,18 @@ namespace {
 // in 134.5 m, about 200 twips apart at the plan's scale; pier 72: 218 twips
 // between rows 3 and 4; pier 178: 170). The rule puts the caption half a
 // line under its row, level with the next one: "1列目" beside row 2 reads as
-// naming row 2 while row 1 is in cyan. Wherever it is shown, the caption's
-// glyphs (as the label paints them) stand nearer the level of the row they
-// name than that of any other row along.
-TEST_F(PileRowCaptionTest, ACaptionAlongStandsNearerItsRowThanAnyOther) {
+// naming row 2 while row 1 is in cyan; pier 41's "8列目" stood halfway
+// between rows 7 and 8 (370 twips apart), nearer row 7 once painted. Rows
+// across may stand closer than a quarter of the caption's width (pier 98:
+// "19列目" stood centred on row 18). Wherever it is shown, the caption's
+// glyphs (as the label paints them) stand nearer the row they name than any
+// other row of that direction, by more than the pixels the label's place is
+// rounded to: y along, x across.
+TEST_F(PileRowCaptionTest, ACaptionStandsNearerItsRowThanAnyOther) {
   ASSERT_NO_FATAL_FAILURE(StartProgramWindow());
   auto catalogue = ReadPileCatalogue(fs::path(DRAVIK_SOURCE_DIR) / "support" / "Kt_s_jpn.kui");
   ASSERT_TRUE(catalogue) << catalogue.error();
-  for (const int pier : {66, 72, 178}) {
+  for (const int pier : {66, 72, 178, 41, 98}) {
     const fs::path project = root / "jobs" / ("pier-" + std::to_string(pier) + ".qdm");
     fs::create_directories(project.parent_path());
     ASSERT_TRUE(tools::WriteProjectFile(tools::PopulationPier(pier), *catalogue, project));
@@ -870,22 +874,30 @@ TEST_F(PileRowCaptionTest, ACaptionAlongStandsNearerItsRowThanAnyOther) {
     ConditionsPage* page = pages->Conditions();
     ASSERT_TRUE(page->BlockPlanFrame());
     const PlanFigureFrame frame = *page->BlockPlanFrame();
-    const std::vector<double>& along = Data().pier.PileSpacingPar;
-    const int n = page->Layout().PlanRowCounts[0];
-    for (int row = 1; row <= n; ++row) {
-      SCOPED_TRACE("pier " + std::to_string(pier) + ", row " + std::to_string(row));
-      page->GridofPile[0]->SetRow(row);
-      page->PileGridDblClick(0);
-      QApplication::processEvents();
-      if (page->Lbl_gm01->isVisibleTo(page->Pic_bm1[2])) {
-        const double middle = CaptionAsPainted(*page).glyphs.center().y();
-        const double own = std::fabs(middle - frame.Y(along[static_cast<std::size_t>(row)]));
-        for (int k = 1; k <= n; ++k) {
-          if (along[static_cast<std::size_t>(k)] == along[static_cast<std::size_t>(row)]) continue;
-          EXPECT_LT(own, std::fabs(middle - frame.Y(along[static_cast<std::size_t>(k)]))) << "row " << k;
+    for (int direction : {0, 1}) {
+      const std::vector<double>& rows = direction == 0 ? Data().pier.PileSpacingPar : Data().pier.PileSpacingPerp;
+      auto at = [&](int k) {
+        const double v = rows[static_cast<std::size_t>(k)];
+        return direction == 0 ? frame.Y(v) : frame.X(v);
+      };
+      const int n = page->Layout().PlanRowCounts[static_cast<std::size_t>(direction)];
+      for (int row = 1; row <= n; ++row) {
+        SCOPED_TRACE("pier " + std::to_string(pier) + (direction == 0 ? ", along, row " : ", across, row ") +
+                     std::to_string(row));
+        page->GridofPile[direction]->SetRow(row);
+        page->PileGridDblClick(direction);
+        QApplication::processEvents();
+        if (page->Lbl_gm01->isVisibleTo(page->Pic_bm1[2])) {
+          const QPointF centre = CaptionAsPainted(*page).glyphs.center();
+          const double middle = direction == 0 ? centre.y() : centre.x();
+          const double own = std::fabs(middle - at(row));
+          for (int k = 1; k <= n; ++k) {
+            if (rows[static_cast<std::size_t>(k)] == rows[static_cast<std::size_t>(row)]) continue;
+            EXPECT_LT(own + 2 * kTwipsPerPixel, std::fabs(middle - at(k))) << "row " << k;
+          }
         }
+        page->DropPileEditor(direction);
       }
-      page->DropPileEditor(0);
     }
   }
 }
