@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "kelvane/data/pile_layout.h"
 #include "kelvane/data/program_state.h"
@@ -257,6 +258,9 @@ class ConditionsPage {
   // Where Lbl_gm01 stands while it is shown, and the box behind it where it
   // breaks the plan's dimension lines (row_caption.h).
   std::optional<RowCaption> rowCaption_;
+  // The direction and row Lbl_gm01 names (both directions' rows read
+  // "N列目").
+  std::pair<int, int> rowCaptionNames_{-1, 0};
   // An editor opened by the engineer and not yet closed by its own commit or
   // loss of focus; a count applied or File New drops it without a check.
   std::array<bool, 2> editorOpen_{};

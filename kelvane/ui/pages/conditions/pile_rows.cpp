@@ -128,7 +128,13 @@ void ConditionsPage::PileGridClick(int index) {
   SelectedPileRow(layout_, index) = static_cast<std::int16_t>(row);
   // The grid lists every spacing; the plan shows the one clicked on its
   // own segment, where crowded rows leave values of the chain out.
-  if (row <= layout_.PlanRowCounts[static_cast<std::size_t>(index)]) ShowSelectedPileRow(index, row);
+  if (row <= layout_.PlanRowCounts[static_cast<std::size_t>(index)]) {
+    // A caption left shown by a refusal names the row its editor edits;
+    // beside another row in cyan it would name a row the plan does not
+    // show. The editor gone back to places it again.
+    if (rowCaptionNames_ != std::pair{index, row}) Lbl_gm01->hide();
+    ShowSelectedPileRow(index, row);
+  }
 }
 
 void ConditionsPage::PileGridGotFocus(int) {
@@ -172,6 +178,7 @@ void ConditionsPage::PileEditorGotFocus(int index) {
   Lbl_gm01->hide();
   const std::string caption = GridofPile[index]->TextMatrix(row, 0);
   Lbl_gm01->setText(QString::fromStdString(caption));
+  rowCaptionNames_ = {index, row};
   // The label stands in the block plan's frame; without a plan it stays
   // hidden, and so it does where the plan leaves it no room.
   rowCaption_.reset();

@@ -121,27 +121,48 @@ std::optional<RowCaption> PlaceRowCaption(const RowCaption& atRule, const PlanFi
   };
   std::vector<Place> places;
   const double line = 20.0 * kPileRowLabelFontSize;
+  // The caption's middle (y along, x across) stands nearer its own row than
+  // any other row of its direction, by a quarter of a line at least, or it
+  // would be read as naming the row it stands by: rows along a line apart,
+  // where the rule's place, half a line under the row, is level with the
+  // next; rows across closer than a quarter of the caption's width.
+  const double own = d == 0 ? frame->Y(view.Position(0, row)) : frame->X(view.Position(1, row));
+  std::vector<double> others;
+  for (int k = 1; k <= view.Count(d); ++k)
+    if (view.Position(d, k) != view.Position(d, row))
+      others.push_back(d == 0 ? frame->Y(view.Position(0, k)) : frame->X(view.Position(1, k)));
+  auto byItsRow = [&](double middle) {
+    return std::none_of(others.begin(), others.end(), [&](double other) {
+      return std::fabs(middle - other) <= std::fabs(middle - own) + line / 4.0;
+    });
+  };
   QRectF reach;  // where the glyphs may come
   if (d == 0) {
     const double y = frame->Y(view.Position(0, row));
     // How far the glyphs stand off the row's level by the rule, and may on
     // either side of it.
     const double off = std::max(line, std::max(ink.top() - y, y - ink.bottom()));
+    const double middle = (ink.top() + ink.bottom()) / 2.0;
     for (double dy = -kFigurePictureHeight; dy <= kFigurePictureHeight; dy += kStep) {
       const double top = ink.top() + dy, bottom = ink.bottom() + dy;
       if (std::max(top - y, y - bottom) > off) continue;
+      const double m = middle + dy;
+      if (!byItsRow(m)) continue;
       for (double dx = -ink.right(); dx <= kFigurePictureWidth - ink.left(); dx += kStep)
-        places.push_back({dx, dy, std::fabs(dx) + 2.0 * std::fabs(dy)});
+        places.push_back({dx, dy, std::fabs(dx) + 2.0 * std::fabs(m - y)});
     }
     reach = QRectF(QPointF(0.0, y - off - ink.height()), QPointF(kFigurePictureWidth, y + off + ink.height()));
   } else {
     const double x = frame->X(view.Position(1, row));
     // Centred on the row: its middle within a quarter of its width.
     const double quarter = ink.width() / 4.0;
-    const double shift = std::round((x - (ink.left() + ink.right()) / 2.0) / kStep) * kStep;
-    for (double dx = shift - std::floor(quarter / kStep) * kStep; dx <= shift + quarter; dx += kStep)
+    const double middle = (ink.left() + ink.right()) / 2.0;
+    const double shift = std::round((x - middle) / kStep) * kStep;
+    for (double dx = shift - std::floor(quarter / kStep) * kStep; dx <= shift + quarter; dx += kStep) {
+      if (!byItsRow(middle + dx)) continue;
       for (double dy = -ink.bottom(); dy <= kFigurePictureHeight - ink.top(); dy += kStep)
         places.push_back({dx, dy, std::fabs(dy) + 2.0 * std::fabs(dx - shift)});
+    }
     reach = QRectF(QPointF(x - ink.width(), 0.0), QPointF(x + ink.width(), kFigurePictureHeight));
   }
   std::stable_sort(places.begin(), places.end(), [](const Place& a, const Place& b) { return a.cost < b.cost; });

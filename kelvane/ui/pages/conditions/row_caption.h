@@ -53,12 +53,13 @@ void ShowRowCaption(CanvasDevice& device, const RowCaption& caption);
 // the nearest place where it is clear of them and still names its row:
 // level with the row along the length (left or right of it, above or below
 // its line by no more than a line), centred on the row across under or over
-// it. Where every such place is crossed by a line, the nearest where only
-// the straight dimension and direction lines beside the block pass, which
-// break behind it as they do behind a chain's value. The plan's other
-// values make way for it (PilePlanOverlay::KeepClearOf). Where no place
-// will do (rows so crowded beside a long block that no line's height at the
-// row's level is free of markers, arrowheads and texts) there is none: the
+// it, and nearer the row than any other row of its direction by a quarter
+// of a line. Where every such place is crossed by a line, the nearest where
+// only the straight dimension and direction lines beside the block pass,
+// which break behind it as they do behind a chain's value. The plan's other
+// values make way for it (PilePlanOverlay::KeepClearOf). Where no place will
+// do (rows so crowded that no line's height by the row is free of markers,
+// arrowheads and texts) there is none: the
 // caption is left out rather than laid over the piles or another text, as a
 // chain's value with no room is, and the row is still named by its cyan
 // markers and value and by the grid beside the plan. Without a block, or

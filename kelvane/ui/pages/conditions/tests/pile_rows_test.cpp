@@ -455,6 +455,42 @@ TEST_F(PileRowsTest, OutOfRangeOnLeavingKeepsTheEditorAndChangesNothing) {
   }
 }
 
+// A spacing across refused on leaving keeps its editor and its caption
+// (「2列目」 under row 2 across) while the focus is elsewhere. A click on a
+// grid row then draws the plan with the clicked row in cyan: the caption
+// stays only where it names that row, since 「2列目」 under row 2 across
+// beside row 2 or 4 along in cyan names a row the plan does not show as
+// edited. The editor, gone back to, names its row again.
+TEST_F(PileRowsTest, ACaptionLeftByARefusalNamesOnlyTheRowThePlanShows) {
+  struct Case {
+    int grid, row;
+    bool captionStays;
+  };
+  const Case cases[] = {{1, 2, true}, {0, 2, false}, {0, 4, false}, {1, 3, false}};
+  CaseB();
+  Messages();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.grid) + " row " + std::to_string(c.row));
+    Open(1, 2);
+    page->Txt_gm021[1]->SetText(std::string("99"));
+    page->PileEditorLostFocus(1);
+    ASSERT_EQ(Messages().size(), 1u);
+    ASSERT_TRUE(EditorShown(1));
+    ASSERT_TRUE(page->Lbl_gm01->isVisibleTo(page->Pic_bm1[2]));
+    ASSERT_EQ(page->Lbl_gm01->text(), "2列目");
+    page->GridofPile[c.grid]->SetRow(c.row);
+    page->PileGridClick(c.grid);
+    EXPECT_EQ(page->Lbl_gm01->isVisibleTo(page->Pic_bm1[2]), c.captionStays);
+    // Back in the editor across: it edits the row last clicked across.
+    page->PileEditorGotFocus(1);
+    EXPECT_TRUE(page->Lbl_gm01->isVisibleTo(page->Pic_bm1[2]));
+    EXPECT_EQ(page->Lbl_gm01->text().toStdString(), Cell(1, SelectedPileRow(page->Layout(), 1), 0));
+    page->DropPileEditor(1);
+    page->GridofPile[1]->SetRow(2);
+    page->PileGridClick(1);
+  }
+}
+
 TEST_F(PileRowsTest, PerpendicularRowsMayShareAPositionTwoAtATime) {
   Block("20", "20", "0");
   Count(0, "3");
@@ -801,6 +837,68 @@ TEST_F(PileRowCaptionTest, ChainValuesAndMarksKeepClearOfIt) {
     // Every row edited shows its own spacing in cyan.
     EXPECT_EQ(cyan, page->Layout().PlanRowCounts[0] + page->Layout().PlanRowCounts[1]) << pier;
     page->Pic_bm1[2]->SetRecorder(nullptr);
+  }
+}
+
+}  // namespace
+}  // namespace dravik::kelvane::ui
+
+namespace dravik::kelvane::ui {
+namespace {
+
+// Rows along stand as little as a line apart (population pier 66: 21 rows
+// in 134.5 m, about 200 twips apart at the plan's scale; pier 72: 218 twips
+// between rows 3 and 4; pier 178: 170). The rule puts the caption half a
+// line under its row, level with the next one: "1列目" beside row 2 reads as
+// naming row 2 while row 1 is in cyan; pier 41's "8列目" stood halfway
+// between rows 7 and 8 (370 twips apart), nearer row 7 once painted. Rows
+// across may stand closer than a quarter of the caption's width (pier 98:
+// "19列目" stood centred on row 18). Wherever it is shown, the caption's
+// glyphs (as the label paints them) stand nearer the row they name than any
+// other row of that direction, by more than the pixels the label's place is
+// rounded to: y along, x across.
+TEST_F(PileRowCaptionTest, ACaptionStandsNearerItsRowThanAnyOther) {
+  ASSERT_NO_FATAL_FAILURE(StartProgramWindow());
+  auto catalogue = ReadPileCatalogue(fs::path(DRAVIK_SOURCE_DIR) / "support" / "Kt_s_jpn.kui");
+  ASSERT_TRUE(catalogue) << catalogue.error();
+  for (const int pier : {66, 72, 178, 41, 98}) {
+    const fs::path project = root / "jobs" / ("pier-" + std::to_string(pier) + ".qdm");
+    fs::create_directories(project.parent_path());
+    ASSERT_TRUE(tools::WriteProjectFile(tools::PopulationPier(pier), *catalogue, project));
+    messages.answers.push_back(MessageAnswer::No);  // 保存しますか？
+    dialogs.results = {project.string()};
+    window->FileOpen();
+    window->PageSelector(1);
+    window->Container(1)->SetTab(2);
+    QApplication::processEvents();
+    ConditionsPage* page = pages->Conditions();
+    ASSERT_TRUE(page->BlockPlanFrame());
+    const PlanFigureFrame frame = *page->BlockPlanFrame();
+    for (int direction : {0, 1}) {
+      const std::vector<double>& rows = direction == 0 ? Data().pier.PileSpacingPar : Data().pier.PileSpacingPerp;
+      auto at = [&](int k) {
+        const double v = rows[static_cast<std::size_t>(k)];
+        return direction == 0 ? frame.Y(v) : frame.X(v);
+      };
+      const int n = page->Layout().PlanRowCounts[static_cast<std::size_t>(direction)];
+      for (int row = 1; row <= n; ++row) {
+        SCOPED_TRACE("pier " + std::to_string(pier) + (direction == 0 ? ", along, row " : ", across, row ") +
+                     std::to_string(row));
+        page->GridofPile[direction]->SetRow(row);
+        page->PileGridDblClick(direction);
+        QApplication::processEvents();
+        if (page->Lbl_gm01->isVisibleTo(page->Pic_bm1[2])) {
+          const QPointF centre = CaptionAsPainted(*page).glyphs.center();
+          const double middle = direction == 0 ? centre.y() : centre.x();
+          const double own = std::fabs(middle - at(row));
+          for (int k = 1; k <= n; ++k) {
+            if (rows[static_cast<std::size_t>(k)] == rows[static_cast<std::size_t>(row)]) continue;
+            EXPECT_LT(own + 2 * kTwipsPerPixel, std::fabs(middle - at(k))) << "row " << k;
+          }
+        }
+        page->DropPileEditor(direction);
+      }
+    }
   }
 }
 
