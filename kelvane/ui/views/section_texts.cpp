@@ -279,12 +279,50 @@ bool SectionTextLayout::LeaderClear(QPointF a, QPointF b, int pile, bool through
   // as one of the deck's.
   for (const auto& [c, d] : drawn_.deck)
     if (!throughDeck && Cross(a, b, c, d)) return false;
-  // Through piles it passes no other leader's end a dot's width near: it
-  // would read as tied to that level's point.
-  if (crossing)
+  // Through piles it crosses or touches no other level's mark at a change
+  // of section, and passes no other pile's tip a dot's width near, on its
+  // way to its own point `a`: read from its text, the first level it meets
+  // is the one it names.
+  if (crossing) {
+    auto away = [&](QPointF p) { return std::hypot(p.x() - a.x(), p.y() - a.y()) > kDotZone; };
+    for (const SectionLinesDrawn::Joint& joint : drawn_.joints) {
+      const QPointF c = joint.from, d = joint.to;
+      // Where the leader comes nearest the mark, and how near.
+      QPointF nearest = a;
+      double apart = std::numeric_limits<double>::infinity();
+      if (Cross(a, b, c, d)) {
+        double x = 0.0, y = 0.0;
+        IntersectSegments(a.x(), a.y(), b.x(), b.y(), c.x(), c.y(), d.x(), d.y(), x, y);
+        nearest = QPointF(x, y);
+        apart = 0.0;
+      } else {
+        for (QPointF p : {c, d}) {
+          const double dx = b.x() - a.x(), dy = b.y() - a.y(), ll = dx * dx + dy * dy;
+          const double t = ll > 0.0 ? std::clamp(((p.x() - a.x()) * dx + (p.y() - a.y()) * dy) / ll, 0.0, 1.0) : 0.0;
+          const QPointF on(a.x() + t * dx, a.y() + t * dy);
+          if (const double gap = std::hypot(p.x() - on.x(), p.y() - on.y()); gap < apart) {
+            apart = gap;
+            nearest = on;
+          }
+        }
+        for (QPointF p : {a, b})
+          if (const double gap = PointToSegment(p, c, d); gap < apart) {
+            apart = gap;
+            nearest = p;
+          }
+      }
+      if (apart <= kLineTaken && away(nearest)) return false;
+    }
+    for (int j = 1; j <= n_; ++j) {
+      const auto axis = AxisOf(j);
+      if (axis && away(axis->second) && PointToSegment(axis->second, a, b) < 2.0 * kDotRadius + 1.0) return false;
+    }
+    // Nor any other leader's end: it would read as tied to that level's
+    // point.
     return std::none_of(leaders_.begin(), leaders_.end(), [&](const auto& other) {
       return PointToSegment(other.first, a, b) < 2.0 * kDotRadius + 1.0;
     });
+  }
   for (int j = 1; j <= n_; ++j) {
     if (j == pile) continue;
     if (const auto axis = AxisOf(j); axis && Cross(a, b, axis->first, axis->second)) return false;

@@ -317,20 +317,18 @@ TEST(SectionFigureCases, Pier320NamesItsJointOverTheSeaBedFittedAndZoomedTheLaye
 // Zoomed once across, the first layers' tops under the raked piles stand in
 // wedges between piles narrower than their texts; those with room in the
 // wedge a little up the pile are tied to it by a leader. The change of
-// section at -11.522, its mark aslant across a pile in a wedge 25 to 30
-// pixels wide, is named in the open beyond the next pile, its leader
-// crossing that pile and ending in a dot at the mark's end: every level is
-// named.
+// section at -11.522, its mark aslant across pile 5 in a wedge 25 to 30
+// pixels wide, has no place in the open whose leader keeps off pile 6's
+// mark at -10.845 (every one crosses or touches it on its way): it is left
+// out, and the note says so, rather than tied through the level of the next
+// pile.
 TEST(SectionFigureCases, Pier7ZoomedOnceTiesTheLevelsBetweenItsRakedPiles) {
   const Shown s(PopulationPier(7), true, 1);
   EXPECT_TRUE(NamedAtItsLine(s, "-11.239", -11.239));
   EXPECT_TRUE(NamedAtItsLine(s, "-10.845", -10.845));
   const FigureRecords r = s.canvas.ForRules();
-  EXPECT_TRUE(NamesLevelInView(r, "-11.522"));
-  EXPECT_TRUE(std::any_of(r.rings.begin(), r.rings.end(), [&](const FigureRing& ring) {
-    return ring.filled && ring.radiusX <= 3.0 * kPx && std::fabs(ring.centre.y / kPx - s.LineY(-11.522)) <= 1.0;
-  })) << "the leader through the pile ends in a dot on its level";
-  EXPECT_FALSE(s.NoteShown());
+  EXPECT_FALSE(NamesLevelInView(r, "-11.522"));
+  EXPECT_TRUE(s.NoteShown());
   s.Figshot("section_rules_pier7_across_zoomed_once");
 }
 

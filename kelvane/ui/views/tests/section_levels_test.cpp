@@ -518,6 +518,86 @@ TEST(SectionLevels, TheSeaBedOfPier11IsNamedOnItsLineAndNothingElseIs) {
   }
 }
 
+// Population pier 7 across row 1, zoomed once (the band from (100, 80) to
+// (300, 250)): its raked piles change section 15 m down the axis from the
+// head at +3.250 (mid-depth of the deck, +4.000 to +2.500), pile 5 (-10
+// degrees) at 3.250 - 15 cos 10 = -11.522, pile 6 (-20 degrees) at
+// 3.250 - 15 cos 20 = -10.845. A leader that ends in a dot, crossing piles
+// on its way, may cross no other level's mark on the way to its own, nor
+// pass a dot's width from another pile's tip: -11.522 tied to pile 5's
+// mark through pile 6's mark would be read as naming pile 6's change of
+// section. Where it finds no other place it is left out under the note.
+TEST(SectionLevels, ALeaderWithADotPassesNoOtherLevelsMarkOrTip) {
+  Painted fit(Population(7), true, 0);
+  const SectionGeometry& g = fit.g;
+  const PointList& pts = g.SectionPoints;
+  const InputData& data = *fit.p.Input().data;
+  ASSERT_DOUBLE_EQ(data.pier.TopElevation, 4.0);
+  ViewWindow w = fit.w;
+  ASSERT_EQ(ZoomViewIn(w, 100, 80, 300, 250), ZoomOutcome::Zoomed);
+  Picture painted;
+  PaintSectionView(painted.canvas, {fit.p.Input(), &g, &w, 12}, 0);
+  // Marks as drawn, with the level of each (m), by hand for piles 5 and 6.
+  struct Mark {
+    QPointF a, b;
+    double level;
+  };
+  std::vector<Mark> marks;
+  for (int s = 0; s < g.SectionLines.Count; ++s) {
+    const auto i = static_cast<std::size_t>(s);
+    if (g.SectionLines.Kind[i] != 3) continue;
+    const int from = g.SectionLines.From[i], to = g.SectionLines.To[i];
+    marks.push_back({QPointF(PictureX(w, pts.XAt(from)), PictureY(w, pts.YAt(from))) * kPx,
+                     QPointF(PictureX(w, pts.XAt(to)), PictureY(w, pts.YAt(to))) * kPx, pts.YAt(from - 1)});
+  }
+  ASSERT_EQ(marks.size(), 10u);
+  EXPECT_NEAR(marks[4].level, 3.25 - 15.0 * std::cos(10.0 * M_PI / 180.0), 1e-9);
+  EXPECT_NEAR(marks[5].level, 3.25 - 15.0 * std::cos(20.0 * M_PI / 180.0), 1e-9);
+  std::vector<QPointF> tips;
+  for (int tip : g.PileTipPoint) tips.emplace_back(PictureX(w, pts.XAt(tip)) * kPx, PictureY(w, pts.YAt(tip)) * kPx);
+  std::vector<QPointF> dots;
+  for (const DrawRecord& r : painted.canvas.Of(DrawRecord::Kind::Ellipse))
+    if (r.fill.isValid()) dots.push_back(r.a);
+  const std::vector<DrawRecord>& records = painted.canvas.Records();
+  const auto firstText = std::find_if(records.begin(), records.end(),
+                                      [](const DrawRecord& r) { return r.kind == DrawRecord::Kind::Text; });
+  int withDot = 0;
+  for (auto r = firstText; r != records.end(); ++r) {
+    if (r->kind != DrawRecord::Kind::Line) continue;
+    const auto dot = std::find_if(dots.begin(), dots.end(), [&](QPointF d) {
+      return std::hypot(d.x() - r->a.x(), d.y() - r->a.y()) < 0.5 * kPx || std::hypot(d.x() - r->b.x(), d.y() - r->b.y()) < 0.5 * kPx;
+    });
+    if (dot == dots.end()) continue;
+    ++withDot;
+    const QPointF at = *dot;
+    const QPointF end = std::hypot(at.x() - r->a.x(), at.y() - r->a.y()) < 0.5 * kPx ? r->b : r->a;
+    // The leader's own mark meets it at its dot.
+    auto away = [&](QPointF p) { return std::hypot(p.x() - at.x(), p.y() - at.y()) > 8.0 * kPx; };
+    auto fromLeader = [&](QPointF t) {
+      const double dx = end.x() - at.x(), dy = end.y() - at.y();
+      const double u = std::clamp(((t.x() - at.x()) * dx + (t.y() - at.y()) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+      return std::hypot(at.x() + u * dx - t.x(), at.y() + u * dy - t.y());
+    };
+    for (const Mark& m : marks) {
+      const QPointF mid = (m.a + m.b) / 2.0;
+      if (!away(mid)) continue;
+      EXPECT_FALSE(SegmentsCross(at, end, m.a, m.b))
+          << r->ToString() << " crosses the mark of the change of section at " << m.level;
+      EXPECT_GT(std::min(fromLeader(m.a), fromLeader(m.b)), 1.5 * kPx)
+          << r->ToString() << " touches the mark of the change of section at " << m.level;
+    }
+    for (QPointF t : tips) {
+      if (!away(t)) continue;
+      EXPECT_GT(fromLeader(t), 2.0 * kPx) << r->ToString() << " passes a tip at (" << t.x() / kPx << ", " << t.y() / kPx << ")";
+    }
+  }
+  // With no such place -11.522 is left out, and the note says so.
+  const bool named = !painted.canvas.TextsEqual("-11.522").empty();
+  const bool note = !painted.canvas.TextsEqual(QString::fromUtf8(kLeftOutNote)).empty();
+  EXPECT_TRUE(named || note) << withDot << " leaders with a dot";
+  Figshot({fit.p.Input(), &g, &w, 12}, "page6_pier7_across_zoomed_once");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     PiersAndZooms, SectionLevels,
     ::testing::Values(
