@@ -88,11 +88,26 @@ int main(int argc, char** argv) {
   }
   std::printf("  %-34s %ld\n", "broken in all", counts.Total());
   for (const auto& [view, n] : counts.unnamedByView) std::printf("    unnamed, %-30s %ld\n", view.c_str(), n);
+  for (const auto& [view, n] : counts.namedOneStepOutByView)
+    std::printf("    named one step out, %-20s %ld\n", view.c_str(), n);
   std::printf("  %-34s %ld\n", "left out, named on zooming in", counts.leftOutNamedOnZoom);
+  for (const auto& [view, n] : counts.leftOutByView) std::printf("    in a view %-29s %ld\n", view.c_str(), n);
+  // Why the levels counted above stay unnamed, each in the first reason
+  // that holds.
+  std::printf("  unnamed levels by reason (unnamed / named one step out):\n");
+  for (int c = 0; c < kelvane::ui::kUnnamedReasonCount; ++c) {
+    const auto k = static_cast<std::size_t>(c);
+    std::printf("    %-50s %ld / %ld\n", kelvane::ui::UnnamedReasonName(static_cast<kelvane::ui::UnnamedReason>(c)),
+                counts.unnamedReasons[0][k], counts.unnamedReasons[1][k]);
+  }
   for (int r = 0; r < kelvane::ui::kFigureRuleCount; ++r)
     for (const std::string& c : counts.cases[static_cast<std::size_t>(r)])
       std::printf("%s: %s\n", kelvane::ui::FigureRuleName(static_cast<kelvane::ui::FigureRule>(r)), c.c_str());
   for (const std::string& c : counts.leftOutCases) std::printf("left out, named on zooming in: %s\n", c.c_str());
+  for (int c = 0; c < kelvane::ui::kUnnamedReasonCount; ++c)
+    for (const std::string& text : counts.reasonCases[static_cast<std::size_t>(c)])
+      std::printf("unnamed, %s: %s\n", kelvane::ui::UnnamedReasonName(static_cast<kelvane::ui::UnnamedReason>(c)),
+                  text.c_str());
   if (plans) {
     std::printf("%d piers, %ld views of the pile plan\n", piers, planCounts.views);
     for (int r = 0; r < kelvane::ui::kFigureRuleCount; ++r) {

@@ -3,9 +3,10 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <optional>
-#include <filesystem>
+#include <set>
 
 #include "kelvane/data/input_file.h"
 #include "kelvane/data/program_state.h"
@@ -75,7 +76,16 @@ long FigureRuleCounts::Total() const {
 void FigureRuleCounts::Add(const FigureRuleCounts& other) {
   views += other.views;
   for (const auto& [view, n] : other.unnamedByView) unnamedByView[view] += n;
+  for (const auto& [view, n] : other.namedOneStepOutByView) namedOneStepOutByView[view] += n;
   leftOutNamedOnZoom += other.leftOutNamedOnZoom;
+  for (const auto& [view, n] : other.leftOutByView) leftOutByView[view] += n;
+  for (std::size_t k = 0; k < unnamedReasons.size(); ++k)
+    for (std::size_t c = 0; c < unnamedReasons[k].size(); ++c) unnamedReasons[k][c] += other.unnamedReasons[k][c];
+  for (std::size_t c = 0; c < reasonCases.size(); ++c) {
+    reasonCases[c].insert(reasonCases[c].end(), other.reasonCases[c].begin(), other.reasonCases[c].end());
+    reasonShots[c] += other.reasonShots[c];
+  }
+  oneStepOutShots += other.oneStepOutShots;
   captionsLeftOut += other.captionsLeftOut;
   leftOutCases.insert(leftOutCases.end(), other.leftOutCases.begin(), other.leftOutCases.end());
   for (std::size_t r = 0; r < broken.size(); ++r) {
@@ -101,6 +111,44 @@ bool NamedOnZoomingIn(const FigureRecords& shown, const BrokenRule& unnamed,
   limits.pixel = twipsPerPixel;
   return NamesLevelInView(zoomedInAt(unnamed.at.x / twipsPerPixel, unnamed.at.y / twipsPerPixel), unnamed.what,
                           limits);
+}
+
+namespace {
+
+std::pair<long, long> Gridded(double x, double y) {
+  return {std::lround(x / kZoomGrid), std::lround(y / kZoomGrid)};
+}
+
+// The band of one zoom step centred on the gridded point, in the window
+// `w`: zoomed as the window walk zooms; false where the view is zoomed in
+// as far as it goes.
+bool ZoomedInAt(ViewWindow& w, std::pair<long, long> at) {
+  const int left = static_cast<int>(at.first * kZoomGrid) - kZoomBandWidth / 2;
+  const int top = static_cast<int>(at.second * kZoomGrid) - kZoomBandHeight / 2;
+  return ZoomViewIn(w, left, top, left + kZoomBandWidth, top + kZoomBandHeight) == ZoomOutcome::Zoomed;
+}
+
+}  // namespace
+
+UnnamedVerdict JudgeUnnamed(const FigureRecords& shown, const BrokenRule& unnamed,
+                            const std::function<bool(const std::string& value)>& namedOneStepOut,
+                            const std::function<FigureRecords(double x, double y)>& zoomedInAt,
+                            double twipsPerPixel) {
+  if (namedOneStepOut && namedOneStepOut(unnamed.what)) return UnnamedVerdict::NamedOneStepOut;
+  if (NamedOnZoomingIn(shown, unnamed, zoomedInAt, twipsPerPixel)) return UnnamedVerdict::LeftOutForAZoom;
+  return UnnamedVerdict::Unnamed;
+}
+
+UnnamedReason ReasonInView(const FigureRecords& shown, const BrokenRule& unnamed, const ViewWindow& window,
+                           double twipsPerPixel) {
+  FigureRuleLimits limits;
+  limits.pixel = twipsPerPixel;
+  const UnnamedReason reason = WhyUnnamed(shown, unnamed, limits);
+  ViewWindow further = window;
+  if (reason == UnnamedReason::Other &&
+      !ZoomedInAt(further, Gridded(unnamed.at.x / twipsPerPixel, unnamed.at.y / twipsPerPixel)))
+    return UnnamedReason::MaximumZoom;
+  return reason;
 }
 
 namespace {
@@ -160,42 +208,97 @@ void CheckSectionViews(const kelvane::InputData& pierData, const std::string& pi
         // pixels apart: the levels of a crowded fitted view left out by the
         // hundred lie at a few piles.
         std::map<std::pair<long, long>, FigureRecords> zooms;
+        // What the view one zoom step out about the same centre names,
+        // painted once for a zoomed view with a level unnamed.
+        std::optional<std::set<std::string>> namedOut;
+        std::optional<ViewWindow> outWindow;
+        std::function<bool(const std::string&)> namedOneStepOut;
+        if (!view.whole) namedOneStepOut = [&](const std::string& value) {
+          if (!namedOut) {
+            ViewWindow out = view.window;
+            const int cx = kWidth / 2, cy = kHeight / 2;
+            if (ZoomViewOut(out, cx - kZoomBandWidth / 2, cy - kZoomBandHeight / 2, cx + kZoomBandWidth / 2,
+                            cy + kZoomBandHeight / 2) == ZoomOutcome::Zoomed) {
+              outWindow = out;
+              namedOut = LevelsNamedInView(Painted(input, g, out));
+            } else {
+              namedOut.emplace();
+            }
+          }
+          return namedOut->count(value) > 0;
+        };
         ++counts.views;
         const std::string where = pier + ", " + (perpendicular ? "across" : "along") + " row " +
                                   std::to_string(entry + 1) + ", " + view.name;
+        std::string name = where;
+        for (char& c : name)
+          if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
         bool broke = false;
-        for (const BrokenRule& b : CheckFigure(shown)) {
-          const auto r = static_cast<std::size_t>(b.rule);
+        std::set<UnnamedReason> reasonsHere;
+        bool oneStepOutHere = false;
+        for (BrokenRule b : CheckFigure(shown)) {
           char at[64];
           std::snprintf(at, sizeof at, " at (%.0f, %.0f)", b.at.x / kTwipsPerPixel, b.at.y / kTwipsPerPixel);
-          if (view.whole && NamedOnZoomingIn(
-                                shown, b,
-                                [&](double x, double y) {
-                                  const std::pair<long, long> at(std::lround(x / kZoomGrid), std::lround(y / kZoomGrid));
-                                  if (const auto known = zooms.find(at); known != zooms.end()) return known->second;
-                                  ViewWindow zoomed = view.window;
-                                  const int left = static_cast<int>(at.first * kZoomGrid) - kZoomBandWidth / 2;
-                                  const int top = static_cast<int>(at.second * kZoomGrid) - kZoomBandHeight / 2;
-                                  ZoomViewIn(zoomed, left, top, left + kZoomBandWidth, top + kZoomBandHeight);
-                                  return zooms[at] = Painted(input, g, zoomed);
-                                },
-                                kTwipsPerPixel)) {
+          const UnnamedVerdict verdict =
+              b.rule != FigureRule::LevelUnnamed
+                  ? UnnamedVerdict::Unnamed
+                  : JudgeUnnamed(
+                        shown, b, namedOneStepOut,
+                        [&](double x, double y) {
+                          const std::pair<long, long> point = Gridded(x, y);
+                          if (const auto known = zooms.find(point); known != zooms.end()) return known->second;
+                          ViewWindow zoomed = view.window;
+                          ZoomedInAt(zoomed, point);
+                          return zooms[point] = Painted(input, g, zoomed);
+                        },
+                        kTwipsPerPixel);
+          if (verdict == UnnamedVerdict::LeftOutForAZoom) {
             ++counts.leftOutNamedOnZoom;
+            ++counts.leftOutByView[view.name];
             if (counts.leftOutCases.size() < casesKept) counts.leftOutCases.push_back(where + ": " + b.what + at);
             continue;
           }
+          if (verdict == UnnamedVerdict::NamedOneStepOut) {
+            b.rule = FigureRule::LevelNamedOneStepOut;
+            ++counts.namedOneStepOutByView[view.name];
+            oneStepOutHere = true;
+          } else if (b.rule == FigureRule::LevelUnnamed) {
+            ++counts.unnamedByView[view.name];
+          }
+          const auto r = static_cast<std::size_t>(b.rule);
           broke = true;
           ++counts.broken[r];
-          if (b.rule == FigureRule::LevelUnnamed) ++counts.unnamedByView[view.name];
+          if (b.rule == FigureRule::LevelUnnamed || b.rule == FigureRule::LevelNamedOneStepOut) {
+            const UnnamedReason reason = ReasonInView(shown, b, view.window, kTwipsPerPixel);
+            const auto c = static_cast<std::size_t>(reason);
+            ++counts.unnamedReasons[b.rule == FigureRule::LevelUnnamed ? 0 : 1][c];
+            reasonsHere.insert(reason);
+            if (counts.reasonCases[c].size() < casesKept)
+              counts.reasonCases[c].push_back(where + ": " + b.what + at +
+                                              (b.rule == FigureRule::LevelUnnamed ? "" : ", named one step out"));
+          }
           if (counts.cases[r].size() >= casesKept) continue;
           counts.cases[r].push_back(where + ": " + b.what + at);
         }
-        if (broke && !shots.empty() && counts.shotsWritten < static_cast<long>(casesKept)) {
-          std::string name = where;
-          for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        if (shots.empty()) continue;
+        if (broke && counts.shotsWritten < static_cast<long>(casesKept)) {
           Painted(input, g, view.window, shots + "/" + name + ".png");
           ++counts.shotsWritten;
+        }
+        // The views of the first levels of each reason, and of those named
+        // one step out with the view out beside them.
+        static const char* const kReasonFiles[kUnnamedReasonCount] = {"thin_band", "no_gap", "at_the_edge", "maximum_zoom",
+                                                                           "other"};
+        for (UnnamedReason reason : reasonsHere) {
+          const auto c = static_cast<std::size_t>(reason);
+          if (counts.reasonShots[c] >= static_cast<long>(casesKept)) continue;
+          Painted(input, g, view.window, shots + "/" + kReasonFiles[c] + "_" + name + ".png");
+          ++counts.reasonShots[c];
+        }
+        if (oneStepOutHere && outWindow && counts.oneStepOutShots < static_cast<long>(casesKept)) {
+          Painted(input, g, view.window, shots + "/one_step_out_" + name + ".png");
+          Painted(input, g, *outWindow, shots + "/one_step_out_" + name + "_out.png");
+          ++counts.oneStepOutShots;
         }
       }
     }

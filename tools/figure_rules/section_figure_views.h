@@ -3,7 +3,9 @@
 // the rules of every figure (kelvane/ui/common/figure_rules.h): both
 // directions, the first and the last row of each, fitted, zoomed in once and
 // twice and out once by the bands of the window walk, and the windows zoomed
-// in panned to both ends of the section. The tool figure_rules runs it over
+// in panned to both ends of the section. A zoomed-in view is also compared
+// with the view one zoom step out about the same centre: a level named there
+// and unnamed here is a fault of its own. The tool figure_rules runs it over
 // hundreds of piers; the CI over a sample.
 
 #include <array>
@@ -14,6 +16,7 @@
 
 #include "kelvane/data/input_data.h"
 #include "kelvane/ui/common/figure_rules.h"
+#include "kelvane/ui/views/view_window.h"
 
 namespace dravik::tools {
 
@@ -24,13 +27,24 @@ struct FigureRuleCounts {
   // The first cases of each rule, "pier, view: what at (x, y) pixels".
   std::array<std::vector<std::string>, kelvane::ui::kFigureRuleCount> cases;
   // Levels in view unnamed by the kind of view ("fitted", "zoomed in once",
-  // ...): those counted as broken above.
+  // ...): those counted as broken above, apart from those named one step
+  // out, counted by view beside them.
   std::map<std::string, long> unnamedByView;
-  // Levels unnamed in a fitted or zoomed-out view that the figure says it
-  // left out (its note shown) and that zooming in on them names
-  // (NamedOnZoomingIn): not counted as broken; and their first cases.
+  std::map<std::string, long> namedOneStepOutByView;
+  // Levels unnamed in a view that the figure says it left out (its note
+  // shown) and that zooming in on them names (NamedOnZoomingIn): not
+  // counted as broken; in all and by the kind of view; and their first
+  // cases.
   long leftOutNamedOnZoom = 0;
+  std::map<std::string, long> leftOutByView;
   std::vector<std::string> leftOutCases;
+  // The levels counted as broken, unnamed (index 0) or named one step out
+  // (index 1), by why they stay unnamed (WhyUnnamed, or the view zoomed in
+  // as far as it goes); and the first cases of each reason.
+  std::array<std::array<long, kelvane::ui::kUnnamedReasonCount>, 2> unnamedReasons{};
+  std::array<std::vector<std::string>, kelvane::ui::kUnnamedReasonCount> reasonCases;
+  std::array<long, kelvane::ui::kUnnamedReasonCount> reasonShots{};
+  long oneStepOutShots = 0;
   long shotsWritten = 0;
   // Pile plan views whose row caption found no room and was left out.
   long captionsLeftOut = 0;
@@ -48,14 +62,35 @@ void CheckSectionViews(const kelvane::InputData& data, const std::string& pier, 
 inline constexpr int kZoomBandWidth = 200;
 inline constexpr int kZoomBandHeight = 170;
 
-// A level left unnamed in a view that shows the whole section or more (fitted
-// or zoomed out) is left out for the engineer to zoom in on, not a fault,
-// when both hold: the view prints the note on values left out, and the view
-// zoomed in by one step centred at the level's point (`zoomedInAt`, given
-// that point in pixels, paints it and returns its records) names it.
+// A level left unnamed in a view is left out for the engineer to zoom in on,
+// not a fault, when both hold: the view prints the note on values left out,
+// and the view zoomed in by one step centred at the level's point
+// (`zoomedInAt`, given that point in pixels, paints it and returns its
+// records) names it. A view zoomed in as far as it goes zooms no further:
+// its zoom shows the same and names nothing new. The walk never asks it for
+// a level of a zoomed view that the view one step out names (the fault
+// FigureRule::LevelNamedOneStepOut): the engineer has just zoomed in.
 bool NamedOnZoomingIn(const kelvane::ui::FigureRecords& shown, const kelvane::ui::BrokenRule& unnamed,
                       const std::function<kelvane::ui::FigureRecords(double x, double y)>& zoomedInAt,
                       double twipsPerPixel);
+
+// How the walk counts a level left unnamed in a view (a broken rule
+// LevelUnnamed of `shown`): named one step out (`namedOneStepOut` says the
+// view one zoom step out about the same centre names its value; none for a
+// view that is not zoomed in), a fault; else left out for a zoom
+// (NamedOnZoomingIn); else unnamed, a fault.
+enum class UnnamedVerdict { NamedOneStepOut, LeftOutForAZoom, Unnamed };
+UnnamedVerdict JudgeUnnamed(const kelvane::ui::FigureRecords& shown, const kelvane::ui::BrokenRule& unnamed,
+                            const std::function<bool(const std::string& value)>& namedOneStepOut,
+                            const std::function<kelvane::ui::FigureRecords(double x, double y)>& zoomedInAt,
+                            double twipsPerPixel);
+
+// Why a level left unnamed in the view `window` of `shown` stays so: the
+// reason of WhyUnnamed, or MaximumZoom where none of its reasons holds and
+// the band of a zoom step centred on the level's point (to the nearest few
+// pixels) zooms the window no further.
+kelvane::ui::UnnamedReason ReasonInView(const kelvane::ui::FigureRecords& shown, const kelvane::ui::BrokenRule& unnamed,
+                                        const kelvane::ui::ViewWindow& window, double twipsPerPixel);
 
 // The pier read from a project file; false when it cannot be read.
 bool ReadPier(const std::string& path, kelvane::InputData& data);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -98,10 +99,12 @@ class Checker {
     return leftOut_;
   }
 
-  bool Names(const std::string& value) {
+  bool Names(const std::string& value) { return Named().count(value) > 0; }
+
+  const std::set<std::string>& Named() {
     ordering_ = false;
     Levels();
-    return namedInView_.count(value) > 0;
+    return namedInView_;
   }
 
   std::vector<BrokenRule> Run() {
@@ -547,6 +550,124 @@ class Checker {
   std::vector<BrokenRule> broken_;
 };
 
+// The size of a level's text in the picture: the tallest text that reads a
+// number, and the widest character of such texts; the limits' size where
+// none is recorded.
+struct NumberTextSize {
+  double height = 0.0, charWidth = 0.0;
+};
+
+NumberTextSize MeasuredNumberText(const FigureRecords& r, const FigureRuleLimits& limits) {
+  NumberTextSize size;
+  for (const FigureText& t : r.texts) {
+    if (t.text.empty() || std::isnan(LevelValue(t.text))) continue;
+    size.height = std::max(size.height, t.ink.Height());
+    size.charWidth = std::max(size.charWidth, t.ink.Width() / static_cast<double>(t.text.size()));
+  }
+  if (!(size.height > 0.0)) size.height = limits.textHeight * limits.pixel;
+  if (!(size.charWidth > 0.0)) size.charWidth = limits.charWidth * limits.pixel;
+  return size;
+}
+
+// Where a text of a level may stand along it: its part in view and a few
+// labels' width past its ends, within the picture; the level's height there
+// held at its ends' beyond them.
+struct Stretch {
+  FigurePoint a, b;  // the part in view
+  double from = 0.0, to = 0.0;
+};
+
+std::vector<Stretch> StretchesOf(const FigureRecords& r, const std::string& value, const FigureRuleLimits& limits) {
+  std::vector<Stretch> stretches;
+  const FigureBox area{0.0, 0.0, r.width, r.height};
+  const double reach = limits.besideReach * limits.pixel;
+  for (const FigureTag& tag : r.tags) {
+    if (tag.kind != FigureTag::Kind::Level || tag.text != value) continue;
+    const auto seen = Clipped(tag.a, tag.b, area);
+    if (!seen) continue;
+    const double lo = std::min(seen->first.x, seen->second.x), hi = std::max(seen->first.x, seen->second.x);
+    stretches.push_back({seen->first, seen->second, std::max(0.0, lo - reach), std::min(r.width, hi + reach)});
+  }
+  return stretches;
+}
+
+// At every pixel of every stretch of the level, the other levels next above
+// and below it (the picture's edges where none) leave a band thinner than
+// its text: a text at its line there is crossed by another's line or stands
+// beside another level as well (within a few labels' width of a point or of
+// a line's end), and reads as that one's.
+bool InThinBand(const FigureRecords& r, const std::vector<Stretch>& stretches, const std::string& value,
+                double textHeight, const FigureRuleLimits& limits) {
+  const double reach = limits.besideReach * limits.pixel;
+  for (const Stretch& s : stretches) {
+    // The other levels reaching over the stretch and not wholly off the
+    // picture's top or foot.
+    std::vector<const FigureTag*> others;
+    for (const FigureTag& other : r.tags)
+      if (other.kind == FigureTag::Kind::Level && other.text != value &&
+          std::max(other.a.x, other.b.x) + reach >= s.from && std::min(other.a.x, other.b.x) - reach <= s.to &&
+          std::max(other.a.y, other.b.y) >= 0.0 && std::min(other.a.y, other.b.y) <= r.height)
+        others.push_back(&other);
+    for (double x = s.from; x <= s.to; x += limits.pixel) {
+      const double y = YAt(s.a, s.b, x);
+      double above = 0.0, below = r.height;
+      for (const FigureTag* o : others) {
+        const FigureTag& other = *o;
+        if (x < std::min(other.a.x, other.b.x) - reach || x > std::max(other.a.x, other.b.x) + reach) continue;
+        const double yo = YAt(other.a, other.b, x);
+        if (yo <= y)
+          above = std::max(above, yo);
+        else
+          below = std::min(below, yo);
+      }
+      if (below - above >= textHeight) return false;
+    }
+  }
+  return !stretches.empty();
+}
+
+// Along every stretch of the level at its height, the steep lines of the
+// figure (the piles' outlines) and the picture's edges leave no gap as wide
+// as its text.
+bool NoGapAcross(const FigureRecords& r, const std::vector<Stretch>& stretches, double textWidth) {
+  for (const Stretch& s : stretches) {
+    std::vector<double> at{s.from, s.to};
+    for (const FigureLine& l : r.lines) {
+      const double dx = l.b.x - l.a.x, dy = l.b.y - l.a.y;
+      if (!(std::fabs(dy) > std::fabs(dx))) continue;
+      // Where the steep line meets the level's height: its x at the
+      // level's y, the level's y taken again there (a level slopes gently).
+      auto xAt = [&](double y) { return l.a.x + (y - l.a.y) * dx / dy; };
+      double y = YAt(s.a, s.b, xAt(YAt(s.a, s.b, l.a.x)));
+      const double x = xAt(y);
+      y = YAt(s.a, s.b, x);
+      if (y < std::min(l.a.y, l.b.y) || y > std::max(l.a.y, l.b.y) || x <= s.from || x >= s.to) continue;
+      at.push_back(x);
+    }
+    std::sort(at.begin(), at.end());
+    for (std::size_t i = 1; i < at.size(); ++i)
+      if (at[i] - at[i - 1] >= textWidth) return false;
+  }
+  return !stretches.empty();
+}
+
+// Every part of the level in view lies within a text's height of the
+// picture's top or foot or a text's width of its sides: both ends of the
+// part in one strip along an edge.
+bool AtTheEdge(const FigureRecords& r, const std::vector<Stretch>& stretches, double textHeight, double textWidth) {
+  for (const Stretch& s : stretches) {
+    const FigureBox strips[4] = {{0.0, 0.0, r.width, textHeight},
+                                 {0.0, r.height - textHeight, r.width, r.height},
+                                 {0.0, 0.0, textWidth, r.height},
+                                 {r.width - textWidth, 0.0, r.width, r.height}};
+    const bool inOne = std::any_of(std::begin(strips), std::end(strips), [&](const FigureBox& strip) {
+      return PointToBox(s.a, strip) == 0.0 && PointToBox(s.b, strip) == 0.0;
+    });
+    if (!inOne) return false;
+  }
+  return !stretches.empty();
+}
+
 }  // namespace
 
 const char* FigureRuleName(FigureRule rule) {
@@ -559,6 +680,18 @@ const char* FigureRuleName(FigureRule rule) {
     case FigureRule::ChainValueMissing: return "chain value missing, unmarked";
     case FigureRule::NoteMissing: return "note missing, a value left out";
     case FigureRule::NoteNeedless: return "note shown, nothing left out";
+    case FigureRule::LevelNamedOneStepOut: return "level named one step out, unnamed here";
+  }
+  return "?";
+}
+
+const char* UnnamedReasonName(UnnamedReason reason) {
+  switch (reason) {
+    case UnnamedReason::ThinBand: return "other level lines within a text height";
+    case UnnamedReason::NoGapBetweenPiles: return "no text-wide gap between the piles at its level";
+    case UnnamedReason::AtTheEdge: return "within a text of the picture's edge";
+    case UnnamedReason::MaximumZoom: return "at the view's maximum zoom";
+    case UnnamedReason::Other: return "other";
   }
   return "?";
 }
@@ -573,6 +706,20 @@ int ValuesLeftOut(const FigureRecords& records, const FigureRuleLimits& limits) 
 
 bool NamesLevelInView(const FigureRecords& records, const std::string& value, const FigureRuleLimits& limits) {
   return Checker(records, limits).Names(value);
+}
+
+std::set<std::string> LevelsNamedInView(const FigureRecords& records, const FigureRuleLimits& limits) {
+  return Checker(records, limits).Named();
+}
+
+UnnamedReason WhyUnnamed(const FigureRecords& records, const BrokenRule& unnamed, const FigureRuleLimits& limits) {
+  const NumberTextSize size = MeasuredNumberText(records, limits);
+  const std::vector<Stretch> stretches = StretchesOf(records, unnamed.what, limits);
+  if (InThinBand(records, stretches, unnamed.what, size.height, limits)) return UnnamedReason::ThinBand;
+  const double width = size.charWidth * static_cast<double>(unnamed.what.size());
+  if (NoGapAcross(records, stretches, width)) return UnnamedReason::NoGapBetweenPiles;
+  if (AtTheEdge(records, stretches, size.height, width)) return UnnamedReason::AtTheEdge;
+  return UnnamedReason::Other;
 }
 
 bool ShowsNote(const FigureRecords& records) {

@@ -32,6 +32,7 @@
 //
 // No Qt: lengths are twips of the drawing area, texts UTF-8.
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -114,8 +115,12 @@ enum class FigureRule {
   ChainValueMissing,
   NoteMissing,
   NoteNeedless,
+  // A level unnamed in a zoomed view that the view one zoom step out about
+  // the same centre names: zooming in shows less. Told by comparing two
+  // views (the tools that walk the views), never by CheckFigure alone.
+  LevelNamedOneStepOut,
 };
-inline constexpr int kFigureRuleCount = 8;
+inline constexpr int kFigureRuleCount = 9;
 const char* FigureRuleName(FigureRule rule);
 
 struct BrokenRule {
@@ -148,6 +153,11 @@ struct FigureRuleLimits {
   // under the ends of the extension lines, it reads as its span's only
   // where a leader ties it to the span's middle.
   double chainBeside = 6.0;
+  // The size of a level's text (pixels) where the records hold no text
+  // that reads a number to measure it on: its height, and the width of one
+  // of its characters.
+  double textHeight = 12.0;
+  double charWidth = 6.0;
 };
 
 std::vector<BrokenRule> CheckFigure(const FigureRecords& records, const FigureRuleLimits& limits = {});
@@ -161,5 +171,33 @@ bool NamesLevelInView(const FigureRecords& records, const std::string& value, co
 
 // The figure's note on values left out is printed.
 bool ShowsNote(const FigureRecords& records);
+
+// The values of the levels in view that a text names.
+std::set<std::string> LevelsNamedInView(const FigureRecords& records, const FigureRuleLimits& limits = {});
+
+// Why a level in view stays unnamed, each told from what the records hold:
+// - ThinBand: all along its part in view and a few labels' width past its
+//   ends, the other levels next above and below it (lines, and points or
+//   lines' ends within a few labels' width) stand closer together than a
+//   level's text is high, so no text at its line stands clear of another
+//   level's line or of the place that reads as naming another level;
+// - NoGapBetweenPiles: along the same stretch at its height, the steep
+//   lines (the piles' outlines) and the picture's edges leave no gap as
+//   wide as its text;
+// - AtTheEdge: its part in view lies within a text's height of the
+//   picture's top or foot, or a text's width of its left or right side
+//   (where the note on values left out and the edge take the room);
+// - MaximumZoom: the view is zoomed in as far as it goes, so no zoom names
+//   it (told by the view, not by the records);
+// - Other: none of these.
+// A level is put in the first of them that holds.
+enum class UnnamedReason { ThinBand, NoGapBetweenPiles, AtTheEdge, MaximumZoom, Other };
+inline constexpr int kUnnamedReasonCount = 5;
+const char* UnnamedReasonName(UnnamedReason reason);
+
+// ThinBand, NoGapBetweenPiles, AtTheEdge or Other for the level `unnamed` (a broken
+// rule on a level of `records`).
+UnnamedReason WhyUnnamed(const FigureRecords& records, const BrokenRule& unnamed,
+                         const FigureRuleLimits& limits = {});
 
 }  // namespace dravik::kelvane::ui

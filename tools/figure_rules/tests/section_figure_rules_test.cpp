@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -50,9 +51,14 @@ struct SamplePier {
   // can hold without crossing a line or reading as another's, and that are
   // not left out for a zoom as below.
   long unnamedAccepted = 0;
-  // Levels left out of a fitted or zoomed-out view, under the note, that a
-  // zoom on them names.
+  // Levels left out of a view, under the note, that a zoom on them names.
   long leftOutForAZoom = 0;
+  // Levels unnamed in a zoomed view that the view one step out names.
+  long namedOneStepOut = 0;
+  // The levels of both faults by why they stay unnamed: a band thinner than
+  // a text, no text-wide gap between piles, at the picture's edge, at the
+  // maximum zoom, other.
+  std::array<long, kUnnamedReasonCount> reasons{};
 };
 
 class SectionFigureRules : public ::testing::TestWithParam<SamplePier> {};
@@ -65,10 +71,15 @@ TEST_P(SectionFigureRules, EveryViewKeepsTheRules) {
     const auto rule = static_cast<std::size_t>(r);
     std::string cases;
     for (const std::string& c : counts.cases[rule]) cases += "\n  " + c;
-    const long accepted = static_cast<FigureRule>(r) == FigureRule::LevelUnnamed ? GetParam().unnamedAccepted : 0;
+    const long accepted = static_cast<FigureRule>(r) == FigureRule::LevelUnnamed ? GetParam().unnamedAccepted
+                          : static_cast<FigureRule>(r) == FigureRule::LevelNamedOneStepOut ? GetParam().namedOneStepOut
+                                                                                          : 0;
     EXPECT_EQ(counts.broken[rule], accepted) << FigureRuleName(static_cast<FigureRule>(r)) << cases;
   }
   EXPECT_EQ(counts.leftOutNamedOnZoom, GetParam().leftOutForAZoom);
+  std::array<long, kUnnamedReasonCount> reasons{};
+  for (std::size_t c = 0; c < reasons.size(); ++c) reasons[c] = counts.unnamedReasons[0][c] + counts.unnamedReasons[1][c];
+  EXPECT_EQ(reasons, GetParam().reasons);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -87,11 +98,20 @@ INSTANTIATE_TEST_SUITE_P(
         // piles 20 to 45 pixels apart, narrower than a level's text with
         // its clearance: fitted and zoomed once only the sea bed (fitted)
         // and the levels at the outer piles find room; zoomed once the sea
-        // bed is tied through the deck to a text over it.
-        SamplePier{"Generated20", [] { return LargePier(20, kMaxVehicles); }, 310, 32},
+        // bed is tied through the deck to a text over it. Unnamed: 76
+        // fitted, the layer tops marked at the first pile 2 to 4 pixels
+        // apart, and 8 zoomed once (78 of them between other levels closer
+        // than a text is high, 2 where the piles leave no gap as wide as a
+        // text, 4 other). Zoomed once, 12 that the view one step out names
+        // (6 between levels closer than a text, 6 the layer top -32.800
+        // 10 pixels over the picture's foot, beside the note), and 214
+        // that the note leaves for one more zoom, which names them.
+        SamplePier{"Generated20", [] { return LargePier(20, kMaxVehicles); }, 84, 246, 12, {84, 2, 6, 0, 4}},
         // Every pile with its own twenty layer tops, their boundaries
-        // fanning across every place beside the piles.
-        SamplePier{"SharedLargest", SharedLargestPier, 3425, 348}),
+        // fanning across every place beside the piles: the levels left
+        // unnamed stand between others closer than a text is high or
+        // where the piles leave no gap as wide as a text.
+        SamplePier{"SharedLargest", SharedLargestPier, 3047, 719, 7, {1345, 1637, 13, 0, 59}}),
     [](const ::testing::TestParamInfo<SamplePier>& info) { return std::string(info.param.name); });
 
 // ---- A level left out of a whole view, for the engineer to zoom in on ----
@@ -145,6 +165,75 @@ TEST(LeftOutForAZoom, OnlyWhereTheNoteSaysSoAndAZoomAtTheLevelNamesIt) {
         return r;
       },
       kTwips));
+}
+
+// A level unnamed in a zoomed view that the view one step out names is the
+// fault of zooming in to see less: never left for another zoom, whatever
+// the note says and a zoom would show.
+TEST(LeftOutForAZoom, NeverALevelNamedOneStepOut) {
+  const FigureRecords zoomed = LevelPicture(false, true);
+  const std::vector<BrokenRule> broken = CheckFigure(zoomed, {kTwips});
+  ASSERT_EQ(broken.size(), 1u);
+  int zoomsAsked = 0;
+  auto zoomNaming = [&](double, double) {
+    ++zoomsAsked;
+    return LevelPicture(true, false);
+  };
+  std::vector<std::string> askedOut;
+  auto namedOut = [&](bool names) {
+    return [&askedOut, names](const std::string& value) {
+      askedOut.push_back(value);
+      return names;
+    };
+  };
+  EXPECT_EQ(JudgeUnnamed(zoomed, broken[0], namedOut(true), zoomNaming, kTwips), UnnamedVerdict::NamedOneStepOut);
+  EXPECT_EQ(askedOut, std::vector<std::string>{"-10.000"});
+  EXPECT_EQ(zoomsAsked, 0);
+  // Unnamed one step out too, or in a view that is not zoomed in (none to
+  // ask): left for the zoom, which names it.
+  EXPECT_EQ(JudgeUnnamed(zoomed, broken[0], namedOut(false), zoomNaming, kTwips), UnnamedVerdict::LeftOutForAZoom);
+  EXPECT_EQ(JudgeUnnamed(zoomed, broken[0], {}, zoomNaming, kTwips), UnnamedVerdict::LeftOutForAZoom);
+  EXPECT_EQ(zoomsAsked, 2);
+  // Without the note, unnamed.
+  EXPECT_EQ(JudgeUnnamed(LevelPicture(false, false), broken[0], namedOut(false), zoomNaming, kTwips),
+            UnnamedVerdict::Unnamed);
+}
+
+// A view zoomed in as far as it goes: the band of a zoom step (200 by 170
+// pixels) spans less than 0.3 m at 1 000 pixels a metre, and the window
+// zooms no further; at 100 pixels a metre it spans 2 m and zooms.
+TEST(ReasonInView, AtTheMaximumZoomWhereNoOtherReasonHolds) {
+  const FigureRecords open = LevelPicture(false, true);
+  const std::vector<BrokenRule> broken = CheckFigure(open, {kTwips});
+  ASSERT_EQ(broken.size(), 1u);
+  auto window = [](double scale) {
+    ViewWindow w;
+    w.PicWidth = 473;
+    w.PicHeight = 385;
+    w.Xmin = 0.0;
+    w.Xmax = 473.0 / scale;
+    w.Ymin = 0.0;
+    w.Ymax = 385.0 / scale;
+    w.Scale = scale;
+    return w;
+  };
+  EXPECT_EQ(ReasonInView(open, broken[0], window(1000.0), kTwips), UnnamedReason::MaximumZoom);
+  EXPECT_EQ(ReasonInView(open, broken[0], window(100.0), kTwips), UnnamedReason::Other);
+  // A band too thin is told first: lines 4 pixels over and under the level
+  // across the picture.
+  FigureRecords thin = open;
+  for (double y : {36.0, 44.0}) {
+    FigureTag other;
+    other.text = y < 40 ? "-9.000" : "-11.000";
+    other.a = {0.0, y * kTwips};
+    other.b = {100 * kTwips, y * kTwips};
+    thin.tags.push_back(other);
+  }
+  const std::vector<BrokenRule> thinBroken = CheckFigure(thin, {kTwips});
+  const auto level = std::find_if(thinBroken.begin(), thinBroken.end(),
+                                  [](const BrokenRule& b) { return b.what == "-10.000"; });
+  ASSERT_NE(level, thinBroken.end());
+  EXPECT_EQ(ReasonInView(thin, *level, window(1000.0), kTwips), UnnamedReason::ThinBand);
 }
 
 // ---- The cases looked at ----

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <tuple>
 
 namespace dravik::kelvane::ui {
@@ -451,6 +452,132 @@ TEST(FigureRules, ABoxHidesOnlyWhatItCoversOfALineAndOnlyUnderALaterText) {
   EXPECT_EQ(Rules(r), Rules_{});
   r.covers.back().second = 7;
   EXPECT_EQ(Rules(r), Rules_{FigureRule::TextCrossed});
+}
+
+// ---- Why a level stays unnamed, told from the records ----
+
+// The rule broken on the level "-12.000", which the records leave unnamed.
+BrokenRule UnnamedTwelve(const FigureRecords& r) {
+  for (const BrokenRule& b : CheckFigure(r))
+    if (b.rule == FigureRule::LevelUnnamed && b.what == "-12.000") return b;
+  ADD_FAILURE() << "-12.000 is named";
+  return {};
+}
+
+TEST(WhyUnnamed, OtherLevelLinesCloserThanATextIsHighAllAlongItsStretch) {
+  // The level from x 50 to 70 at y 40; a text beside it may stand from
+  // x 2 to 100 (48 pixels past its ends, the picture's right side). Level lines over the whole
+  // width 5 pixels over it and 5 under: a band of 10 pixels, texts 12 high.
+  FigureRecords r = Picture();
+  Level(r, "-12.000", 50, 40, 70, 40);
+  Level(r, "-11.000", 0, 35, 100, 35);
+  Level(r, "-13.000", 0, 45, 100, 45);
+  EXPECT_EQ(WhyUnnamed(r, UnnamedTwelve(r)), UnnamedReason::ThinBand);
+  // The band of 10 pixels holds a text 9 high, measured on a number
+  // printed in the picture (away from the lines).
+  FigureRecords measured = r;
+  measured.texts.push_back({"+4.000", {0, 0, 30 * kPx, 9 * kPx}, 0});
+  EXPECT_EQ(WhyUnnamed(measured, UnnamedTwelve(measured)), UnnamedReason::Other);
+  // Lines 13 pixels apart leave room for a text 12 high.
+  FigureRecords wider = r;
+  wider.tags.back().a.y = wider.tags.back().b.y = 48 * kPx;
+  EXPECT_EQ(WhyUnnamed(wider, UnnamedTwelve(wider)), UnnamedReason::Other);
+  // The lower line ends at x 20: a text more than 48 pixels past its end
+  // reads no more as its, and from x 69 to 100 the band reaches the
+  // picture's foot. Ending at x 60, it is near enough all along.
+  FigureRecords shorter = r;
+  shorter.tags.back().b.x = 20 * kPx;
+  EXPECT_EQ(WhyUnnamed(shorter, UnnamedTwelve(shorter)), UnnamedReason::Other);
+  shorter.tags.back().b.x = 60 * kPx;
+  EXPECT_EQ(WhyUnnamed(shorter, UnnamedTwelve(shorter)), UnnamedReason::ThinBand);
+}
+
+TEST(WhyUnnamed, PointLevelsCloserThanATextIsHighAtOnePile) {
+  // Layer tops marked on a pile at x 50: -12.000 at y 40 between -11.000
+  // at 35 and -13.000 at 45. A text beside it within 48 pixels of the pile
+  // stands beside one of the others as well.
+  FigureRecords r = Picture();
+  Level(r, "-12.000", 50, 40, 50, 40);
+  Level(r, "-11.000", 50, 35, 50, 35);
+  Level(r, "-13.000", 50, 45, 50, 45);
+  EXPECT_EQ(WhyUnnamed(r, UnnamedTwelve(r)), UnnamedReason::ThinBand);
+  // The others marked on a pile at x 95 reach back to x 47 only: left of
+  // it the band is open.
+  for (std::size_t i = 1; i < 3; ++i) r.tags[i].a.x = r.tags[i].b.x = 95 * kPx;
+  EXPECT_EQ(WhyUnnamed(r, UnnamedTwelve(r)), UnnamedReason::Other);
+}
+
+TEST(WhyUnnamed, PilesCloserThanItsTextIsWideAtItsHeight) {
+  // The level across the picture at y 40; "-12.000" is 7 characters of 6
+  // pixels: 42 pixels. Piles (two outlines 2 pixels apart) from y 20 to
+  // 70 every 30 pixels leave gaps of 28.
+  auto piles = [](double spacing, double foot) {
+    FigureRecords r = Picture();
+    Level(r, "-12.000", 0, 40, 100, 40);
+    for (double x = 5; x < 100; x += spacing) {
+      Line(r, x, 20, x, foot);
+      Line(r, x + 2, 20, x + 2, foot);
+    }
+    return r;
+  };
+  FigureRecords r = piles(30, 70);
+  EXPECT_EQ(WhyUnnamed(r, UnnamedTwelve(r)), UnnamedReason::NoGapBetweenPiles);
+  // Every 45 pixels: gaps of 43.
+  r = piles(45, 70);
+  EXPECT_EQ(WhyUnnamed(r, UnnamedTwelve(r)), UnnamedReason::Other);
+  // Piles ending over the level (y 35) leave it the whole width.
+  r = piles(30, 35);
+  EXPECT_EQ(WhyUnnamed(r, UnnamedTwelve(r)), UnnamedReason::Other);
+  // Numbers printed 4 pixels a character wide: a text of 28 fits a gap of 28.
+  r = piles(30, 70);
+  r.texts.push_back({"+4.000", {40 * kPx, 0, 64 * kPx, 12 * kPx}, 0});
+  EXPECT_EQ(WhyUnnamed(r, UnnamedTwelve(r)), UnnamedReason::Other);
+  // A sloping level meets the piles where it passes them: from y 30 at the
+  // left to 60 at the right, under piles from y 20 to 45 only the first
+  // two reach it, and the gap right of them is open.
+  r = Picture();
+  Level(r, "-12.000", 0, 30, 100, 60);
+  for (double x : {5.0, 35.0, 65.0, 95.0}) Line(r, x, 20, x, 45);
+  EXPECT_EQ(WhyUnnamed(r, UnnamedTwelve(r)), UnnamedReason::Other);
+  r.lines.clear();
+  for (double x : {5.0, 35.0, 65.0, 95.0}) Line(r, x, 20, x, 70);
+  EXPECT_EQ(WhyUnnamed(r, UnnamedTwelve(r)), UnnamedReason::NoGapBetweenPiles);
+}
+
+TEST(WhyUnnamed, ABandTooThinGoesBeforePilesTooClose) {
+  FigureRecords r = Picture();
+  Level(r, "-12.000", 0, 40, 100, 40);
+  Level(r, "-11.000", 0, 35, 100, 35);
+  Level(r, "-13.000", 0, 45, 100, 45);
+  for (double x = 5; x < 100; x += 30) Line(r, x, 20, x, 70);
+  EXPECT_EQ(WhyUnnamed(r, UnnamedTwelve(r)), UnnamedReason::ThinBand);
+}
+
+TEST(WhyUnnamed, ALevelWithinATextOfThePicturesEdge) {
+  // A joint's end 3 pixels over the picture's foot (80), texts 12 high;
+  // 13 pixels over it, clear of the edge. A line from x 2 to 30 at y 40
+  // lies within a text's width (42) of the left side; to x 50 it does not.
+  struct Case {
+    double x1, y1, x2, y2;
+    UnnamedReason reason;
+  };
+  for (const Case& c : {Case{50, 77, 50, 77, UnnamedReason::AtTheEdge}, Case{50, 67, 50, 67, UnnamedReason::Other},
+                        Case{2, 40, 30, 40, UnnamedReason::AtTheEdge}, Case{2, 40, 50, 40, UnnamedReason::Other}}) {
+    FigureRecords r = Picture();
+    Level(r, "-12.000", c.x1, c.y1, c.x2, c.y2);
+    EXPECT_EQ(WhyUnnamed(r, UnnamedTwelve(r)), c.reason) << c.x1 << ", " << c.y1 << " to " << c.x2;
+  }
+}
+
+TEST(FigureRules, TheLevelsNamedInViewAreThoseATextNames) {
+  FigureRecords r = Picture();
+  Level(r, "-12.000", 10, 40, 50, 40);
+  Level(r, "-14.000", 10, 60, 50, 60);
+  Level(r, "-16.000", 10, 90, 50, 90);  // out of view
+  Text(r, "-12.000", 20, 27);
+  Text(r, "-16.000", 20, 77);
+  EXPECT_EQ(LevelsNamedInView(r), std::set<std::string>{"-12.000"});
+  EXPECT_STREQ(FigureRuleName(FigureRule::LevelNamedOneStepOut), "level named one step out, unnamed here");
 }
 
 }  // namespace
