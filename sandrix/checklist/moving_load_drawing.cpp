@@ -365,11 +365,21 @@ class VehicleDrawing {
     const Callouts& c = *chain.callouts;
     struct Callout {
       std::string text;
-      int middle = 0;  // of its piece, along the chain
+      int middle = 0;  // of its piece on the page, along the chain: where its leader starts
+      int ideal = 0;   // where its text would stand, within the texts' room
     };
     std::vector<Callout> callouts;
-    for (const Piece& p : chain.pieces)
-      callouts.push_back({Number(p.value), std::clamp((p.a + p.b) / 2, c.lo, c.hi)});
+    const int page = chain.vertical ? kHeight : kWidth;
+    for (const Piece& p : chain.pieces) {
+      // The leader starts on its own piece, even where axles placed beyond
+      // the vehicle's edge draw it past the room of the texts, which stand
+      // as near it as their room allows: a leader moved off its piece would
+      // name another one. A piece off the page has no callout.
+      const int from = std::max(std::min(p.a, p.b), 0), to = std::min(std::max(p.a, p.b), page);
+      if (from > to || (from == to && p.a != p.b)) return std::nullopt;
+      const int middle = (from + to) / 2;
+      callouts.push_back({Number(p.value), middle, std::clamp(middle, c.lo, c.hi)});
+    }
     std::stable_sort(callouts.begin(), callouts.end(),
                      [](const Callout& a, const Callout& b) { return a.middle < b.middle; });
     // Each text's room along the chain, and the least distance between the
@@ -379,7 +389,7 @@ class VehicleDrawing {
     // of the leader passing between them.
     std::vector<double> ideal, size, need;
     for (std::size_t k = 0; k < callouts.size(); ++k) {
-      ideal.push_back(callouts[k].middle);
+      ideal.push_back(callouts[k].ideal);
       size.push_back(chain.vertical ? kT : Length(callouts[k].text));
       if (k == 0) need.push_back(0.0);
       else if (c.rows == 2) need.push_back(std::max(size[k - 1], size[k]) / 2.0 + kLeaderClear);
