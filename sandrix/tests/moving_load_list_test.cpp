@@ -548,6 +548,40 @@ TEST_F(CrowdedChainTest, CalloutLeadersStartOnTheirOwnPieceEvenWhenAxlesStandOff
   }
 }
 
+// A trailer on the slab alone (its axles are not listed), 11.52 long and
+// 2.64 wide, twelve patches from −4.8 to 4.8 along, twenty axles along from
+// −5.472, 0.576 apart: the spacings stand as callouts in two rows below
+// the load arrows. The width text of the narrow patch at 0.96 below the
+// centre line (0.200, too long for its 0.2) finds no place beside its
+// line, the arrows' ticks or the load arrows and steps down off the plan
+// into the callouts' first row; it keeps that place, and the callouts stand
+// clear of it, every spacing printed once, nothing over anything.
+TEST_F(MovingLoadListTest, CalloutsMakeWayForAPatchWidthSteppedIntoTheirRows) {
+  CInputVehicle& v = doc_->Vehicles[0];
+  v.BeamUse = 0;
+  v.SlabUse = 1;
+  v.TotalWidth = 2.64;
+  v.TotalLength = 11.52;
+  v.Patches = {{-4.80, 1.02, 0.200, 0.600, 115.8}, {-2.88, 1.02, 0.200, 0.500, 83.8},
+               {-0.96, 1.02, 0.200, 0.500, 34.3},  {0.96, 1.02, 0.250, 0.500, 44.5},
+               {2.88, 1.02, 0.250, 0.500, 85.9},   {4.80, 1.02, 0.250, 0.500, 104.0},
+               {-4.80, -1.02, 0.250, 0.600, 94.6}, {-2.88, -1.02, 0.250, 0.600, 48.1},
+               {-0.96, -1.02, 0.250, 0.600, 99.7}, {0.96, -1.02, 0.500, 0.500, 20.6},
+               {2.88, -1.02, 0.200, 0.500, 113.7}, {4.80, -1.02, 0.500, 0.600, 61.0}};
+  v.Axles = {};
+  for (int k = 0; k < 20; ++k) v.Axles[1].push_back({-5.472 + 0.576 * k, 10.0});
+  v.SortVehiclePatches();
+  doc_->Vehicles.resize(1);
+  WriteList();
+  const std::vector<std::string> f = ListLines(File("ZM_TKS10.PZK"));
+  ExpectTextsReadable(f);
+  // The pieces: −5.472 from X(0) back to the first axle, nineteen of 0.576,
+  // 6.048 from the last axle at 5.472 to the end.
+  EXPECT_EQ(std::count(f.begin(), f.end(), "-5.472"), 1);
+  EXPECT_EQ(std::count(f.begin(), f.end(), "0.576"), 19);
+  EXPECT_EQ(std::count(f.begin(), f.end(), "6.048"), 1);
+}
+
 // A vehicle 250 long, on the beams and the slab, with two patches, one each
 // side of the centre line at different x: the group-1 positions stand below the plan and the axles
 // along stand low, with room for one row of callouts only, between the line
