@@ -81,10 +81,17 @@ class VehicleDrawing {
   // had before its chain turned to callouts; a callout has one place, and
   // where that is taken its chain prints less.
   static constexpr int kCalloutPriority = 2;
+  // How many times a chain's callouts make way for texts placed before
+  // them that stand in their rows, before the chain prints less.
+  static constexpr int kCalloutRounds = 3;
 
   struct Spot {
     int x = 0, y = 0;       // baseline start
     bool vertical = false;  // turned by 90, reading up the page
+  };
+  struct Box {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool operator==(const Box&) const = default;
   };
   struct PendingText {
     std::string text;
@@ -140,9 +147,11 @@ class VehicleDrawing {
     // Where an axle chain's texts may stand as callouts; none for the other
     // chains.
     std::optional<Callouts> callouts;
-  };
-  struct Box {
-    int left = 0, top = 0, right = 0, bottom = 0;
+    // Texts placed before the callouts in the rows or the column they take
+    // (a patch's width moved off its line): the callouts of a chain the list
+    // does not print stand clear of them, as of each other.
+    std::vector<Box> keepClear;
+    int clearRounds = 0;
   };
   struct Segment {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -247,6 +256,16 @@ class VehicleDrawing {
       // The leaders of the chains that now stand as callouts: every text
       // keeps clear of them as of the lines drawn.
       lines_.resize(drawn);
+      // Callouts that cannot keep clear of the texts they made way for
+      // stand as they did before.
+      for (Chain& chain : chains_) {
+        std::vector<Segment> unused;
+        if (chain.texts == ChainTexts::kCallouts && !chain.keepClear.empty() &&
+            !CalloutTexts(chain, 0, unused)) {
+          chain.keepClear.clear();
+          chain.clearRounds = kCalloutRounds;
+        }
+      }
       std::vector<Segment> leaders;
       std::vector<PendingText> texts = CurrentTexts(leaders);
       lines_.insert(lines_.end(), leaders.begin(), leaders.end());
@@ -262,8 +281,31 @@ class VehicleDrawing {
         placed_.push_back(BoxOf(t.text, chosen.back()));
       }
       bool fewer = false;
-      for (std::size_t c = 0; c < chains_.size(); ++c)
-        if (crowded[c] && PrintLess(chains_[c])) fewer = true;
+      for (std::size_t c = 0; c < chains_.size(); ++c) {
+        if (!crowded[c]) continue;
+        Chain& chain = chains_[c];
+        if (chain.texts == ChainTexts::kCallouts && !chain.listed && chain.clearRounds < kCalloutRounds) {
+          // The callouts of a chain whose values the list does not print
+          // make way for the other texts, which keep the places they had: a
+          // text that steps off its line into the empty band below the load
+          // arrows finds the callouts' rows there. (A listed chain leaves its
+          // values to the list instead, its figure uncrowded.)
+          bool added = false;
+          for (std::size_t k = 0; k < texts.size(); ++k) {
+            if (texts[k].chain == static_cast<int>(c) || !InCalloutRoom(chain, placed_[k])) continue;
+            if (std::find(chain.keepClear.begin(), chain.keepClear.end(), placed_[k]) != chain.keepClear.end())
+              continue;
+            chain.keepClear.push_back(placed_[k]);
+            added = true;
+          }
+          if (added) {
+            ++chain.clearRounds;
+            fewer = true;
+            continue;
+          }
+        }
+        if (PrintLess(chain)) fewer = true;
+      }
       if (fewer) continue;
       for (const Segment& l : leaders) f_.Line(l.x1, l.y1, l.x2, l.y2, 0, 2);
       for (std::size_t k = 0; k < texts.size(); ++k)
@@ -365,11 +407,21 @@ class VehicleDrawing {
     const Callouts& c = *chain.callouts;
     struct Callout {
       std::string text;
-      int middle = 0;  // of its piece, along the chain
+      int middle = 0;  // of its piece on the page, along the chain: where its leader starts
+      int ideal = 0;   // where its text would stand, within the texts' room
     };
     std::vector<Callout> callouts;
-    for (const Piece& p : chain.pieces)
-      callouts.push_back({Number(p.value), std::clamp((p.a + p.b) / 2, c.lo, c.hi)});
+    const int page = chain.vertical ? kHeight : kWidth;
+    for (const Piece& p : chain.pieces) {
+      // The leader starts on its own piece, even where axles placed beyond
+      // the vehicle's edge draw it past the room of the texts, which stand
+      // as near it as their room allows: a leader moved off its piece would
+      // name another one. A piece off the page has no callout.
+      const int from = std::max(std::min(p.a, p.b), 0), to = std::min(std::max(p.a, p.b), page);
+      if (from > to || (from == to && p.a != p.b)) return std::nullopt;
+      const int middle = (from + to) / 2;
+      callouts.push_back({Number(p.value), middle, std::clamp(middle, c.lo, c.hi)});
+    }
     std::stable_sort(callouts.begin(), callouts.end(),
                      [](const Callout& a, const Callout& b) { return a.middle < b.middle; });
     // Each text's room along the chain, and the least distance between the
@@ -379,20 +431,80 @@ class VehicleDrawing {
     // of the leader passing between them.
     std::vector<double> ideal, size, need;
     for (std::size_t k = 0; k < callouts.size(); ++k) {
-      ideal.push_back(callouts[k].middle);
+      ideal.push_back(callouts[k].ideal);
       size.push_back(chain.vertical ? kT : Length(callouts[k].text));
       if (k == 0) need.push_back(0.0);
       else if (c.rows == 2) need.push_back(std::max(size[k - 1], size[k]) / 2.0 + kLeaderClear);
       else need.push_back((size[k - 1] + size[k]) / 2.0 + (chain.vertical ? kTextGap + 2 : kT / 2));
     }
-    const std::optional<std::vector<double>> centres = Spread(ideal, need, size.front() / 2.0, size.back() / 2.0,
-                                                              c.lo, c.hi);
-    if (!centres) return std::nullopt;
+    // Texts placed before the callouts in their room, along the chain; those
+    // that overlap (one in each row) are kept clear of as one.
+    std::vector<std::pair<int, int>> clear;
+    for (const Box& b : chain.keepClear) {
+      const int from = chain.vertical ? b.top : b.left, to = chain.vertical ? b.bottom : b.right;
+      if (InCalloutRoom(chain, b) && to > c.lo && from < c.hi) clear.emplace_back(from, to);
+    }
+    std::sort(clear.begin(), clear.end());
+    std::vector<std::pair<int, int>> kept;
+    for (const auto& [from, to] : clear) {
+      if (!kept.empty() && from <= kept.back().second + 2 * kTextGap)
+        kept.back().second = std::max(kept.back().second, to);
+      else
+        kept.emplace_back(from, to);
+    }
+    std::vector<double> centres;
+    if (kept.empty()) {
+      const std::optional<std::vector<double>> spread =
+          Spread(ideal, need, size.front() / 2.0, size.back() / 2.0, c.lo, c.hi);
+      if (!spread) return std::nullopt;
+      centres = *spread;
+    } else {
+      // Each callout in turn as near its piece as the one before allows,
+      // and past a text kept clear of where it would meet it (its leader
+      // passing above that text): which callouts stand between which of
+      // those texts.
+      std::vector<std::size_t> gap;
+      double last = 0.0;
+      for (std::size_t k = 0; k < callouts.size(); ++k) {
+        const double half = size[k] / 2.0;
+        double centre = std::max(ideal[k], c.lo + half);
+        if (k > 0) centre = std::max(centre, last + need[k]);
+        std::size_t g = 0;
+        for (const auto& [from, to] : kept) {
+          if (centre - half - kTextGap - 1 < to) {
+            if (centre + half + kTextGap + 1 > from) centre = to + kTextGap + 1 + half;
+            else break;
+          }
+          ++g;
+        }
+        if (centre + half > c.hi) return std::nullopt;
+        gap.push_back(g);
+        last = centre;
+      }
+      // Then the callouts of each stretch between them spread as near their
+      // pieces as they can, as where no text stands in their way.
+      centres.assign(callouts.size(), 0.0);
+      for (std::size_t first = 0; first < callouts.size();) {
+        std::size_t end = first + 1;
+        while (end < callouts.size() && gap[end] == gap[first]) ++end;
+        const std::size_t g = gap[first];
+        const double from = g == 0 ? c.lo : kept[g - 1].second + kTextGap + 1;
+        const double to = g == kept.size() ? c.hi : kept[g].first - kTextGap - 1;
+        std::vector<double> stretchIdeal(ideal.begin() + first, ideal.begin() + end);
+        std::vector<double> stretchNeed(need.begin() + first, need.begin() + end);
+        stretchNeed.front() = 0.0;
+        const std::optional<std::vector<double>> spread =
+            Spread(stretchIdeal, stretchNeed, size[first] / 2.0, size[end - 1] / 2.0, from, to);
+        if (!spread) return std::nullopt;
+        std::copy(spread->begin(), spread->end(), centres.begin() + first);
+        first = end;
+      }
+    }
     std::vector<PendingText> texts;
     for (std::size_t k = 0; k < callouts.size(); ++k) {
       const std::string& s = callouts[k].text;
       const int middle = callouts[k].middle;
-      const double centre = (*centres)[k];
+      const double centre = centres[k];
       Spot at;
       if (chain.vertical) {
         at = {c.row, static_cast<int>(std::lround(centre + kT / 2.0))};
@@ -411,6 +523,17 @@ class VehicleDrawing {
       texts.push_back(std::move(t));
     }
     return texts;
+  }
+  // Whether a text stands where a chain's callouts or their leaders go:
+  // across the rows below a chain along the vehicle and the band between
+  // them and the line, or right of the chain across it, from where its
+  // leaders turn.
+  static bool InCalloutRoom(const Chain& chain, const Box& b) {
+    if (!chain.callouts) return false;
+    const Callouts& c = *chain.callouts;
+    if (chain.vertical) return b.right > c.stubEnd - kTextGap;
+    const int bottom = c.row + c.rows * kT + (c.rows - 1) * (kTextGap + 2);
+    return b.top < bottom + kTextGap && b.bottom > c.stubEnd - kTextGap;
   }
   // Centres along a line for texts in their order, each as near its ideal
   // place as the least distances `need` to the text before allow: texts that

@@ -505,11 +505,81 @@ TEST_F(CrowdedChainTest, CrowdedAxlesAlongStandInTwoRowsWithLeaders) {
   // Leaders: down the middle of the piece past the arrows to 1785, across to
   // 5 above the first row at the text's centre, and for the second row on
   // down between the first row's texts to 5 above its own.
-  for (const std::string& leader : {"L  250 1650  250 1785 0 2", "L  250 1785   97 1820 0 2",
+  for (const char* leader : {"L  250 1650  250 1785 0 2", "L  250 1785   97 1820 0 2",
                                     "L  382 1650  382 1785 0 2", "L  382 1785  210 1820 0 2",
                                     "L  210 1820  210 1902 0 2", "L 1130 1785 1130 1820 0 2",
                                     "L 1130 1820 1130 1902 0 2"})
     EXPECT_TRUE(ListContains(f, leader)) << leader;
+}
+
+// Axles across placed beyond the vehicle's lower edge, at −9.0, −8.9,
+// −8.75, −8.55, −8.3 and −8.0 from it, and one along: Y(p − 10) = 1400 −
+// 50 p truncated, that is 1850, 1845, 1837, 1827, 1815 and 1800, below the
+// room of the callouts' column, which keeps above their rows (1785 less the
+// gap, 1775). The pieces: −9.000 from 1400 down to 1850, 0.100 to 0.300
+// between 1850 and 1800, and 28.000 from 1800 up to 400; too crowded for
+// their line. Whatever the chain prints, a callout's leader starts on its
+// own piece: 0.100 to 0.300 lie wholly below the texts' room, and a leader
+// moved up into it would start on the piece of −9.000 or 28.000.
+TEST_F(CrowdedChainTest, CalloutLeadersStartOnTheirOwnPieceEvenWhenAxlesStandOffThePlan) {
+  const std::vector<Axle> across = {{-9.0, 10.0},  {-8.9, 10.0}, {-8.75, 10.0},
+                                    {-8.55, 10.0}, {-8.3, 10.0}, {-8.0, 10.0}};
+  const std::vector<std::string> f = Draw(across, {{10.0, 10.0}});
+  struct Span {
+    int a, b;
+    std::string text;
+  };
+  const std::vector<Span> pieces = {{1400, 1850, "-9.000"}, {1850, 1845, "0.100"}, {1845, 1837, "0.150"},
+                                    {1837, 1827, "0.200"},  {1827, 1815, "0.250"}, {1815, 1800, "0.300"},
+                                    {1800, 400, "28.000"}};
+  // A leader: out along its middle m to 1890, then on to 5 short of its
+  // text, level with the text's middle (the baseline 35 below).
+  for (std::size_t k = 0; k + 1 < f.size(); ++k) {
+    int m = 0, m2 = 0, y = 0, yc = 0;
+    if (std::sscanf(f[k].c_str(), "L 1750 %d 1890 %d 0 2", &m, &m2) != 2 || m != m2) continue;
+    ASSERT_EQ(std::sscanf(f[k + 1].c_str(), "L 1890 %d 2005 %d 0 2", &y, &yc), 2) << f[k + 1];
+    const auto at = std::find(f.begin(), f.end(), printdata::Format("K 2010 %4d   70   70    0 2", yc + 35));
+    ASSERT_TRUE(at != f.end() && at + 1 != f.end()) << yc;
+    const std::string text = *(at + 1);
+    const bool own = std::any_of(pieces.begin(), pieces.end(), [&](const Span& p) {
+      return p.text == text && std::min(p.a, p.b) <= m && m <= std::max(p.a, p.b);
+    });
+    EXPECT_TRUE(own) << text << " tied to " << m;
+  }
+}
+
+// A trailer on the slab alone (its axles are not listed), 11.52 long and
+// 2.64 wide, twelve patches from −4.8 to 4.8 along, twenty axles along from
+// −5.472, 0.576 apart: the spacings stand as callouts in two rows below
+// the load arrows. The width text of the narrow patch at 0.96 below the
+// centre line (0.200, too long for its 0.2) finds no place beside its
+// line, the arrows' ticks or the load arrows and steps down off the plan
+// into the callouts' first row; it keeps that place, and the callouts stand
+// clear of it, every spacing printed once, nothing over anything.
+TEST_F(MovingLoadListTest, CalloutsMakeWayForAPatchWidthSteppedIntoTheirRows) {
+  CInputVehicle& v = doc_->Vehicles[0];
+  v.BeamUse = 0;
+  v.SlabUse = 1;
+  v.TotalWidth = 2.64;
+  v.TotalLength = 11.52;
+  v.Patches = {{-4.80, 1.02, 0.200, 0.600, 115.8}, {-2.88, 1.02, 0.200, 0.500, 83.8},
+               {-0.96, 1.02, 0.200, 0.500, 34.3},  {0.96, 1.02, 0.250, 0.500, 44.5},
+               {2.88, 1.02, 0.250, 0.500, 85.9},   {4.80, 1.02, 0.250, 0.500, 104.0},
+               {-4.80, -1.02, 0.250, 0.600, 94.6}, {-2.88, -1.02, 0.250, 0.600, 48.1},
+               {-0.96, -1.02, 0.250, 0.600, 99.7}, {0.96, -1.02, 0.500, 0.500, 20.6},
+               {2.88, -1.02, 0.200, 0.500, 113.7}, {4.80, -1.02, 0.500, 0.600, 61.0}};
+  v.Axles = {};
+  for (int k = 0; k < 20; ++k) v.Axles[1].push_back({-5.472 + 0.576 * k, 10.0});
+  v.SortVehiclePatches();
+  doc_->Vehicles.resize(1);
+  WriteList();
+  const std::vector<std::string> f = ListLines(File("ZM_TKS10.PZK"));
+  ExpectTextsReadable(f);
+  // The pieces: −5.472 from X(0) back to the first axle, nineteen of 0.576,
+  // 6.048 from the last axle at 5.472 to the end.
+  EXPECT_EQ(std::count(f.begin(), f.end(), "-5.472"), 1);
+  EXPECT_EQ(std::count(f.begin(), f.end(), "0.576"), 19);
+  EXPECT_EQ(std::count(f.begin(), f.end(), "6.048"), 1);
 }
 
 // A vehicle 250 long, on the beams and the slab, with two patches, one each
