@@ -185,10 +185,14 @@ Status ReportGenerator::WriteSectionForceFigure(int n) {
   // whose curves cross the zero line at almost every station), the label
   // moves away from the line at its station, a quarter of its height at a
   // time and nearer side first, to the first place clear of every curve,
-  // as far as beyond the curves' extent (the axes end 100 short of the
-  // frame), and a thin line along its station from the zero line ties it
-  // there. Only where no place at all is clear does it take the one the
-  // fewest lines cross.
+  // and a thin line along its station from the zero line ties it there.
+  // It moves only so far that its near edge stays within four heights
+  // (280, 11 mm) of the zero line, short of the first value of the densest
+  // axis (5 divisions, 340 out): so it still reads as a length on the zero
+  // line and never as a value at a curve's tip. And it takes no place whose
+  // tie would run mostly under a curve's stroke, where the tie is not
+  // seen. Where no such place is clear, it stays beside the zero line in
+  // the one of the four the fewest lines cross.
   const int T = FigTextSize;
   for (int v = 0; v <= FigYMax; v += 10) {
     const std::string t = Format("%1.0f", static_cast<double>(v));
@@ -222,34 +226,57 @@ Status ReportGenerator::WriteSectionForceFigure(int n) {
       int left, foot;
     };
     std::vector<Place> places = {{right, at}, {left, at}, {right, at + length}, {left, at + length}};
-    // Further out, within the axes' width on the left (the legends stand
-    // beyond it) and up to 10 short of the frame on the right; a label
-    // does not end below the moment axis, where its scale prints.
+    const int beside = static_cast<int>(places.size());
+    // Further out, its near edge within four heights of the zero line; a
+    // label does not end below the moment axis, where its scale prints.
     const int step = std::max(T / 4, 1);  // a text size below 4 still moves on
-    for (int shift = step;; shift += step) {
-      const bool onRight = right + shift + T <= 3990, onLeft = left - shift >= 500;
-      if (!onRight && !onLeft) break;
+    for (int shift = step; T / 4 + shift <= 4 * T; shift += step) {
       for (int foot : {at, at + length}) {
         if (foot > 5050) continue;
-        if (onRight) places.push_back({right + shift, foot});
-        if (onLeft) places.push_back({left - shift, foot});
+        places.push_back({right + shift, foot});
+        places.push_back({left - shift, foot});
       }
     }
-    std::size_t chosen = 0;
-    int fewest = -1;
-    for (std::size_t i = 0; i < places.size(); ++i) {
+    // The near edge of a moved label, where its tie ends.
+    auto nearEdge = [&](const Place& p) { return p.left > 2200 ? p.left : p.left + T; };
+    // Whether the tie of a place runs more than half its length under a
+    // curve's stroke (half a pen's width, 1.25 a pen number, either side
+    // of the segment): counted at each unit along it.
+    auto tieHidden = [&](const Place& p) {
+      const int from = std::min(2200, nearEdge(p)), to = std::max(2200, nearEdge(p));
+      int covered = 0;
+      for (int x = from; x <= to; ++x) {
+        for (const CurveCommand* c : near) {
+          const double half = 1.25 * c->pen;
+          const double dx = c->b.x - c->a.x, dy = c->b.y - c->a.y, d2 = dx * dx + dy * dy;
+          double u = d2 > 0 ? ((x - c->a.x) * dx + (at - c->a.y) * dy) / d2 : 0.0;
+          u = std::clamp(u, 0.0, 1.0);
+          const double ex = c->a.x + u * dx - x, ey = c->a.y + u * dy - at;
+          if (ex * ex + ey * ey <= half * half) {
+            ++covered;
+            break;
+          }
+        }
+      }
+      return 2 * covered > to - from + 1;
+    };
+    int chosen = -1, fewestAt = 0, fewest = -1;
+    for (int i = 0; i < beside && chosen < 0; ++i) {
       const int n = crossings(places[i].left, places[i].foot);
+      if (n == 0) chosen = i;
       if (fewest < 0 || n < fewest) {
-        chosen = i;
+        fewestAt = i;
         fewest = n;
       }
-      if (n == 0) break;
     }
+    for (int i = beside; i < static_cast<int>(places.size()) && chosen < 0; ++i)
+      if (crossings(places[i].left, places[i].foot) == 0 && !tieHidden(places[i])) chosen = i;
+    if (chosen < 0) chosen = fewestAt;
     const Place& place = places[chosen];
     f.Text(place.left + T, place.foot, T, T, 90, 2, t);
     // Moved off the zero line: the thin line at its station from the zero
     // line to the label's near edge.
-    if (chosen >= 4) f.Line(2200, at, place.left > 2200 ? place.left : place.left + T, at, 0, 1);
+    if (chosen >= beside) f.Line(2200, at, nearEdge(place), at, 0, 1);
   }
   for (const CurveCommand& c : curves) {
     if (c.comment.empty()) {

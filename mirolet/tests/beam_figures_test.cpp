@@ -275,6 +275,64 @@ TEST_F(SectionForceFigureTest, ALengthLabelCrossedBesideTheZeroLineMovesAwayAtIt
   ExpectFigureSound(folder / "ZM_JB0.PZK");
 }
 
+// A label moves only so far that its near edge stays within four heights
+// (280) of the zero line, short of the first value of the densest axis
+// (340): further out it would read as a value at a curve's tip. Beam of
+// three members, 9.9 m, 0.2 m and 9.95 m, of constant moment 0.35, -0.081
+// and 0.081; shear 0. FigYMax 21, 223.8 per m: 10 m at 2812, the joins at
+// 9.9 m at 5050 - trunc(2215.7) = 2835 and at 10.1 m at 5050 -
+// trunc(2260.5) = 2790. The moment axis runs -0.4 to 0.4 (0.35: step 0.1,
+// 4 divisions), 4250 per unit: 0.35 at 500 + trunc(3187.5) = 3687, -0.081
+// at 500 + trunc(1355.75) = 1855, 0.081 at 500 + trunc(2044.25) = 2544.
+// The join at 2835 runs from 3687 to 1855 through every place ending at
+// the station (glyphs 2815 to 2879) within the cap (shifts up to 255, a
+// near edge 2200 +- 272) on either side; the one at 2790, 1855 to 2544,
+// through every place starting there (2745 to 2809). The first clear place,
+// 323 out on the right (left edge 2540, glyphs from 2547), would put the
+// near edge 340 out: the label stays beside the zero line where fewest
+// lines cross, one at each place, the first, from its position on the
+// right, and has no station line.
+TEST_F(SectionForceFigureTest, ALengthLabelMovesNoFurtherThanFourHeightsFromTheZeroLine) {
+  Add(0, {0, 9.9}, {0, 0}, {0.35, 0.35});
+  Add(0, {0, 0.2}, {0, 0}, {-0.081, -0.081});
+  Add(0, {0, 9.95}, {0, 0}, {0.081, 0.081});
+  ASSERT_TRUE(report.WriteSectionForceFigure(0));
+  const auto lines = File("ZM_JB0.PZK");
+  EXPECT_TRUE(Has(lines, "L 3687 2835 1855 2835 0 6"));
+  EXPECT_TRUE(Has(lines, "L 1855 2790 2544 2790 0 6"));
+  EXPECT_TRUE(HasText(lines, "K 2287 2812   70   70   90 2", "10"));
+  EXPECT_EQ(LinesOfPen(lines, " 0 1"), std::vector<std::string>{});
+  ExpectFigureSound(folder / "ZM_JB0.PZK");
+}
+
+// A label takes no place whose station line would run more than half its
+// length under a curve's stroke (pen 6: 15 wide, 7.5 either side), where
+// it is not seen. Members of 9.9, 0.1, 0.1 and 9.95 m, constant moments
+// 0.35, -0.061, 0.0121 and -0.35 (axis as above: x 3687, 1940,
+// 500 + trunc(1751.4) = 2251 and 500 + trunc(212.5) = 712); shear 0. The
+// joins stand at 9.9 m (2835, 3687 to 1940: every place ending at the
+// station crossed), at 10 m (2812, 1940 to 2251: along the station) and at
+// 10.1 m (2790, 2251 to 712: the places starting there on the left, and on
+// the right while their glyphs begin at or before 2251). The first clear
+// place is 34 out on the right, left edge 2251; the station line from 2200
+// to it lies under the stroke of the 10 m join up to 2251 + 7.5, its
+// first 59 units (2200 to 2258): all of it at 2251, more than half at
+// 2268, 2285 and 2302 (69, 86, 103 units), less at 2319 (120 units), 102
+// out: the label stands from its position there, baseline 2389.
+TEST_F(SectionForceFigureTest, ALengthLabelTakesNoPlaceWhoseStationLineACurveCovers) {
+  Add(0, {0, 9.9}, {0, 0}, {0.35, 0.35});
+  Add(0, {0, 0.1}, {0, 0}, {-0.061, -0.061});
+  Add(0, {0, 0.1}, {0, 0}, {0.0121, 0.0121});
+  Add(0, {0, 9.95}, {0, 0}, {-0.35, -0.35});
+  ASSERT_TRUE(report.WriteSectionForceFigure(0));
+  const auto lines = File("ZM_JB0.PZK");
+  EXPECT_TRUE(Has(lines, "L 1940 2812 2251 2812 0 6"));
+  EXPECT_TRUE(Has(lines, "L 2251 2790  712 2790 0 6"));
+  EXPECT_TRUE(HasText(lines, "K 2389 2812   70   70   90 2", "10"));
+  EXPECT_EQ(LinesOfPen(lines, " 0 1"), std::vector<std::string>{"L 2200 2812 2319 2812 0 1"});
+  ExpectFigureSound(folder / "ZM_JB0.PZK");
+}
+
 // A label that stands beside the zero line has no such line: the beam of
 // LengthLabelsEveryTenMetres places every label in one of its four places.
 TEST_F(SectionForceFigureTest, ALabelBesideTheZeroLineHasNoStationLine) {
