@@ -177,6 +177,43 @@ TEST(SearchEquivalence, ChoicesHandingTheirStorageBackAgree) {
   EXPECT_GT(tally.placements, 300);
 }
 
+TEST(SearchEquivalence, ChoicesHandingTheirStorageBackAgreeAcrossShortAndLongLines) {
+  // One search object for a line of 32.6 m under "パターン２", where each
+  // vehicle's first start lies its last axle before the line start: one
+  // load line of each vehicle has all its axles on one spot (32 601 starts,
+  // a short line, whose choices hand their storage back), the other spans
+  // 0.5 m (33 101 starts, a long line, whose storage is made to its room
+  // alone). The searches go short, long, short, so that each makes its
+  // storage again after a choice of another line length handed it back.
+  // On the odd cases ordinates that sum with rounding leave many sets
+  // printing alike.
+  std::mt19937_64 rng(1219);
+  Tally tally;
+  for (int c = 0; c < 6; ++c) {
+    const std::vector<double> xs = {0.0, 8.1, 16.3, 24.2, 32.6};
+    CEffectDoc doc = testing::MakeDoc(xs, 1);
+    std::vector<double> m(xs.size()), s(xs.size());
+    // Flat lines on even cases: every start takes a copy alike, and with
+    // loads of half a printed digit the best total lies at the half of one.
+    for (std::size_t p = 0; p < xs.size(); ++p) {
+      m[p] = c % 2 == 0 ? 1.0 : std::uniform_int_distribution<int>(0, 4)(rng) * 0.1 + 0.3;
+      s[p] = c % 2 == 0 ? -1.0 : std::uniform_int_distribution<int>(-4, 4)(rng) * 0.1 + 0.05;
+    }
+    testing::SetMoment(doc, 0, m);
+    testing::SetShear(doc, 0, s);
+    doc.InfluenceLinePattern = 1;
+    doc.MovingLoadPattern = c / 2 % 2;
+    const double load = c % 2 == 0 ? 0.0005 : 10.0;
+    const testing::Axles spot = {{0.0, load}, {0.0, 0.33 * load}};
+    const testing::Axles spanned = {{0.0, 0.7 * load}, {0.5, 0.33 * load}};
+    testing::AddVehicle(doc, 1.7, 2.3, spot, spanned);
+    testing::AddVehicle(doc, 2.1, 1.3, spanned, spot);
+    CompareAllSearches(doc, tally, "case " + std::to_string(c), c % 3 == 2, true);
+    if (HasFatalFailure()) return;
+  }
+  EXPECT_GT(tally.placements, 6 * 100);
+}
+
 // Every search of the fixture's pier made with the straight pieces and with
 // the sums alone gives the same value and the same copies.
 void ExpectThePiecesGiveWhatTheSumsGive(const std::string& fixture, int leastSearches, int leastPlacements) {
