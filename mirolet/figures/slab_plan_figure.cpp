@@ -75,7 +75,7 @@ std::vector<MovedValue> GatherMovedValues(const std::vector<double>& coords, con
 }
 
 // How far out from a chain's dimension line its moved values' rows lie: the
-// first row's glyphs between the extension lines' ends and the overall
+// first row's glyphs between the chain's own values and the overall
 // dimension line, the overall value's glyphs, and the near edge of the second
 // row beyond them.
 struct RowDepths {
@@ -209,10 +209,13 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
   // A value that does not fit its span even set smaller (SizeFor) stands,
   // in the text size, beyond the chain's end for the overall, the first and
   // the last span, past the extension lines' ends for any other, in one of
-  // two rows (PlaceMovedValues).
+  // two rows (PlaceMovedValues). The first row lies gap beyond the span
+  // values that stand in the text size on the chain (t to t + T out), which
+  // its values reach over where they run past their narrow span's ends, and
+  // short of the overall dimension line (200 out).
   const int gap = T / 4;
   auto sizeFor = [&](const std::string& text, int span) { return SizeFor(text, span, T, gap); };
-  const RowDepths depth{50 + gap, 50 + gap + T, 200 + t, 200 + t + T, 200 + t + T + gap};
+  const RowDepths depth{t + T + gap, t + T + gap + T, 200 + t, 200 + t + T, 200 + t + T + gap};
   // 3-5. Extension lines, overall and span dimensions on the left.
   line(500, yB, 900, yB);
   line(500, yT, 900, yT);
@@ -268,10 +271,10 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
         } else if (i + 1 == A.size()) {
           foot = yT - gap;
         } else {
-          // The first row between the extension lines and the overall
+          // The first row between the chain's values and the overall
           // line, the second beyond the overall value.
           const PlacedValue& p = placedX[nextX++];
-          x = p.row == 1 ? 700 - gap : 550 - t - T - gap;
+          x = 750 - (p.row == 1 ? depth.firstNear : depth.secondNear);
           foot = (from + y2) / 2 + length / 2 - p.shift;
           // From the span's middle on the chain's dimension line to the
           // value's near edge.
@@ -333,11 +336,11 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
         } else if (j + 1 == B.size()) {
           x = xR + gap + length;
         } else {
-          // The first row between the extension lines and the overall
+          // The first row between the chain's values and the overall
           // line, the second beyond the overall value.
           const PlacedValue& p = placedY[nextY++];
           x = (x1 + x2) / 2 + length / 2 + p.shift;
-          y = p.row == 1 ? 5300 + gap : 5450 + t + T + gap;
+          y = 5250 + (p.row == 1 ? depth.firstNear : depth.secondNear);
           if (p.leader) line((x1 + x2) / 2, 5250, xL + p.leaderEnd, y);
         }
       }
