@@ -357,6 +357,45 @@ TEST_F(SlabPlanTest, TheRowsAreChosenForTheValuesThatFollow) {
   EXPECT_TRUE(HasText("K 1708 5351   70   70  180 2", "0.400"));
 }
 
+// Five narrow middle spans (0.4 m, 50 wide at 125 per m, middles x 2275,
+// 2325, 2375, 2425, 2475) before a 1.6 m span whose value stands on the chain
+// in the text size ("1.600" glyphs x 2512..2687, 14 to 84 below y 5250). Span
+// 2's value keeps the first row (2187..2362); the others take the second
+// (5551), each 17 past the last: 2373..2548, 2565..2740, 2757..2932,
+// 2949..3124, their leaders ending 8 into them: at 2460 (135 on, the least
+// that passes 2362 + 8 at the first row, 101 out: 45 * 301 / 101 rounded up),
+// 2573, 2765, 2957. Straight, span 5's leader (340 on) would pass 84 out at
+// 2425 + 340 * 84 / 301 = 2519, into "1.600": it is bent, upright to 92 out
+// (past the chain's values, 84, and 8) and slanting from there, and so is span
+// 6's. Span 4's, which would pass 2375 + 198 * 84 / 301 = 2430 and cross
+// nothing, is bent too: straight, it stands 2375 + 198 * 92 / 301 = 2435 on at
+// 92 out, over span 5's middle 2425, where that leader's stem rises. Span 3's
+// stays straight, 60 on at 92 out.
+TEST_F(SlabPlanTest, ALeaderThatWouldCrossAValueOnTheChainIsBentPastIt) {
+  AddPanel(0.4, 0.4);
+  Plan({0, 6}, {0, 10, 10.4, 10.8, 11.2, 11.6, 12.0, 13.6, 20});
+  ASSERT_DOUBLE_EQ(report.FigScale, 125);
+  EXPECT_TRUE(HasText("K 2687 5264   70   70  180 2", "1.600"));
+  EXPECT_TRUE(HasText("K 2362 5351   70   70  180 2", "0.400"));
+  EXPECT_TRUE(HasText("K 2548 5551   70   70  180 2", "0.400"));
+  EXPECT_TRUE(HasText("K 2740 5551   70   70  180 2", "0.400"));
+  EXPECT_TRUE(HasText("K 2932 5551   70   70  180 2", "0.400"));
+  EXPECT_TRUE(HasText("K 3124 5551   70   70  180 2", "0.400"));
+  EXPECT_EQ(Count(figure, "L 2325 5250 2460 5551 0 2"), 1);
+  for (const char* bent : {"L 2375 5250 2375 5342 0 2", "L 2375 5342 2573 5551 0 2", "L 2425 5250 2425 5342 0 2",
+                           "L 2425 5342 2765 5551 0 2", "L 2475 5250 2475 5342 0 2", "L 2475 5342 2957 5551 0 2"})
+    EXPECT_EQ(Count(figure, bent), 1) << bent;
+  // No leader runs into "1.600" (x 2512..2687, y 5264..5334): one from the
+  // chain's dimension line, slanting on, stands farthest along at y 5334.
+  for (const std::string& l : figure) {
+    int x1, y1, x2, y2, kind, pen;
+    if (std::sscanf(l.c_str(), "L %d %d %d %d %d %d", &x1, &y1, &x2, &y2, &kind, &pen) != 6 || y1 != 5250 ||
+        y2 <= 5300)
+      continue;
+    EXPECT_LT(x1 + (x2 - x1) * (5334 - 5250) / (y2 - y1), 2512) << l;
+  }
+}
+
 // A narrow middle span (0.4 m, 50 wide at 125 per m) between two spans just
 // wide enough for their values in the text size (1.6 m, 200 >= 5 * 35 + 17).
 // Its value, centred on its span in the first row, reaches 87 - 25 = 62 over
