@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +26,9 @@ using printdata::Format;
 namespace {
 
 constexpr double kMatchTolerance = 0.0001;
+// The frame's inner sides that the figure's texts stay within (the frame of
+// WriteSlabPlanFrame: x 100..4000, y 300..6200).
+constexpr int kFrameTop = 300, kFrameBottom = 6200, kFrameRight = 4000;
 
 // The model-to-figure mapping of the plan box (x 1000..3500, y 500..5000).
 struct PlanMap {
@@ -99,6 +104,8 @@ std::vector<AlongSpan> StandingValues(const std::vector<double>& coords, const s
     } else if (i + 1 == coords.size()) {
       const int end = direction * (lines.back() - start);
       standing.push_back({end + gap, end + gap + length});
+    } else if (i == 1) {
+      standing.push_back({-gap - length, -gap});
     }
   }
   return standing;
@@ -140,9 +147,11 @@ struct PlacedValue {
 // The rows are chosen for all values at once, each choice knowing where the
 // later values must go: fewest leaders crossing a value on the chain, then
 // least slant, then least movement, then fewest values in the second row.
-std::vector<PlacedValue> PlaceMovedValues(const std::vector<MovedValue>& values,
-                                          const std::vector<AlongSpan>& standing, int chainLength, int gap,
-                                          int overallFrom, int overallTo, const RowDepths& depth) {
+// None where a value of the second row would end past `secondEnd`.
+std::optional<std::vector<PlacedValue>> PlaceMovedValuesWithin(const std::vector<MovedValue>& values,
+                                                               const std::vector<AlongSpan>& standing,
+                                                               int chainLength, int gap, int overallFrom,
+                                                               int overallTo, const RowDepths& depth, int secondEnd) {
   constexpr int kNone = -1000000;
   struct Cost {
     long crossed = 0, slant = 0, shift = 0, second = 0;
@@ -197,6 +206,7 @@ std::vector<PlacedValue> PlaceMovedValues(const std::vector<MovedValue>& values,
                  at(p, depth.valuesNear) - gap / 2 <= o.to;
         });
         const int place = std::max(second, p == v.middle ? second : p - v.length / 2);
+        if (place + v.length > secondEnd) continue;
         next.push_back({s.end1, place + v.length, at(p, depth.firstFar) + gap / 2,
                         bent ? v.middle + gap / 2 : at(p, depth.stem) + gap / 2,
                         {s.cost.crossed + crosses, s.cost.slant + (p - v.middle), s.cost.shift + (place - v.from),
@@ -213,6 +223,7 @@ std::vector<PlacedValue> PlaceMovedValues(const std::vector<MovedValue>& values,
       });
       if (!beaten) steps[k + 1].push_back(n);
     }
+    if (steps[k + 1].empty()) return std::nullopt;
   }
   std::vector<PlacedValue> placed(values.size());
   int at = 0;  // the cheapest last state: the first, sorted by cost
@@ -221,6 +232,36 @@ std::vector<PlacedValue> PlaceMovedValues(const std::vector<MovedValue>& values,
     at = steps[k][static_cast<std::size_t>(at)].parent;
   }
   return placed;
+}
+
+// Values that only move on along the chain can run past the figure's frame
+// where narrow spans crowd the chain's far end: there they move back along
+// it instead, placed as on the chain turned end for end, where the second
+// row ends at `secondBack` from the far end. Failing that too, they run on as
+// far as they need.
+std::vector<PlacedValue> PlaceMovedValues(const std::vector<MovedValue>& values,
+                                          const std::vector<AlongSpan>& standing, int chainLength, int gap,
+                                          int overallFrom, int overallTo, const RowDepths& depth, int secondOn,
+                                          int secondBack) {
+  if (auto on = PlaceMovedValuesWithin(values, standing, chainLength, gap, overallFrom, overallTo, depth, secondOn))
+    return *on;
+  const int L = chainLength;
+  std::vector<MovedValue> turned;
+  for (auto v = values.rbegin(); v != values.rend(); ++v)
+    turned.push_back({L - v->from - v->length, v->length, L - v->middle});
+  std::vector<AlongSpan> turnedStanding;
+  for (const AlongSpan& o : standing) turnedStanding.push_back({L - o.to, L - o.from});
+  if (auto back = PlaceMovedValuesWithin(turned, turnedStanding, L, gap, L - overallTo, L - overallFrom, depth,
+                                         secondBack)) {
+    std::vector<PlacedValue> placed(back->rbegin(), back->rend());
+    for (PlacedValue& p : placed) {
+      p.shift = -p.shift;
+      if (p.leader) p.leaderEnd = L - p.leaderEnd;
+    }
+    return placed;
+  }
+  return *PlaceMovedValuesWithin(values, standing, chainLength, gap, overallFrom, overallTo, depth,
+                                 std::numeric_limits<int>::max());
 }
 
 }  // namespace
@@ -269,7 +310,8 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
   // short of the overall dimension line (200 out).
   const int gap = T / 4;
   auto sizeFor = [&](const std::string& text, int span) { return SizeFor(text, span, T, gap); };
-  const RowDepths depth{t + T + gap, t + T + gap + T, 200 + t, 200 + t + T, 200 + t + T + gap, t, t + T, t + T + gap / 2};
+  const RowDepths depth{
+      t + T + gap, t + T + gap + T, 200 + t, 200 + t + T, 200 + t + T + gap, t, t + T, t + T + gap / 2};
   // 3-5. Extension lines, overall and span dimensions on the left.
   line(500, yB, 900, yB);
   line(500, yT, 900, yT);
@@ -302,8 +344,10 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
   std::vector<int> linesX;
   for (double a : A) linesX.push_back(map.Y(a));
   const std::vector<MovedValue> movedX = GatherMovedValues(A, linesX, yB, 90, T, gap);
-  const std::vector<PlacedValue> placedX = PlaceMovedValues(movedX, StandingValues(A, linesX, yB, 90, T, gap), yB - yT,
-                                                            gap, overallXFrom, overallXTo, depth);
+  // Up to the frame's top, or back down to its foot.
+  const std::vector<PlacedValue> placedX =
+      PlaceMovedValues(movedX, StandingValues(A, linesX, yB, 90, T, gap), yB - yT, gap, overallXFrom, overallXTo,
+                       depth, yB - kFrameTop - gap, kFrameBottom - gap - yT);
   std::size_t nextX = 0;
   int y1 = yB;
   for (std::size_t i = 1; i < A.size(); ++i) {
@@ -377,8 +421,11 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
   std::vector<int> linesY;
   for (double b : B) linesY.push_back(map.X(b));
   const std::vector<MovedValue> movedY = GatherMovedValues(B, linesY, xL, 180, T, gap);
-  const std::vector<PlacedValue> placedY = PlaceMovedValues(movedY, StandingValues(B, linesY, xL, 180, T, gap), xR - xL,
-                                                            gap, overallYFrom, overallYTo, depth);
+  // Up to the frame's right side, or back to the left chain's second
+  // column, which may run on below the plan.
+  const std::vector<PlacedValue> placedY =
+      PlaceMovedValues(movedY, StandingValues(B, linesY, xL, 180, T, gap), xR - xL, gap, overallYFrom, overallYTo,
+                       depth, kFrameRight - gap - xL, xR - (750 - depth.secondNear + gap));
   std::size_t nextY = 0;
   int x1 = xL;
   for (std::size_t j = 1; j < B.size(); ++j) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include <cmath>
@@ -394,6 +395,74 @@ TEST_F(SlabPlanTest, ALeaderThatWouldCrossAValueOnTheChainIsBentPastIt) {
       continue;
     EXPECT_LT(x1 + (x2 - x1) * (5334 - 5250) / (y2 - y1), 2512) << l;
   }
+}
+
+// Five narrow middle spans crowd the chain's far end (0.4 m, 50 wide at 125
+// per m, middles x 3225 to 3425, the last span 3450..3500 with its value
+// beyond the end, 3517..3692). Moving on along the chain their values would
+// end past the frame (x 4000; the fifth at 3905..4080 before): they move back
+// instead, each over its middle or tied to it by a leader, all within x 466
+// (17 past the left chain's second column) and 4000 - 17. The last narrow
+// span's value stands as the first one's would at the start: centred, upright
+// leader at 3425 (3337..3512).
+TEST_F(SlabPlanTest, ValuesCrowdingTheChainsFarEndMoveBackWithinTheFrame) {
+  AddPanel(0.4, 0.4);
+  Plan({0, 6}, {0, 17.6, 18, 18.4, 18.8, 19.2, 19.6, 20});
+  ASSERT_DOUBLE_EQ(report.FigScale, 125);
+  const std::vector<int> middles{3225, 3275, 3325, 3375, 3425};
+  EXPECT_TRUE(HasText("K 3692 5264   70   70  180 2", "0.400"));
+  EXPECT_TRUE(HasText("K 3512 5551   70   70  180 2", "0.400"));
+  EXPECT_EQ(Count(figure, "L 3425 5250 3425 5551 0 2"), 1);
+  struct Value {
+    int right, y;
+    bool tied = false;
+  };
+  std::vector<Value> values;
+  for (const auto& [k, text] : Texts()) {
+    int x, y, w, h, angle, pen;
+    if (text != "0.400" || std::sscanf(k.c_str(), "K %d %d %d %d %d %d", &x, &y, &w, &h, &angle, &pen) != 6) continue;
+    if (angle == 180 && y > 5300) {
+      values.push_back({x, y});
+      EXPECT_GE(x - 175, 466) << k;
+      EXPECT_LE(x, 4000 - 17) << k;
+    }
+  }
+  ASSERT_EQ(values.size(), middles.size());
+  // A leader from a middle on the dimension line (y 5250), straight or bent
+  // at 5342, ends on the near edge of one value.
+  std::vector<std::array<int, 4>> lines;
+  for (const std::string& l : figure) {
+    int x1, y1, x2, y2, kind, pen;
+    if (std::sscanf(l.c_str(), "L %d %d %d %d %d %d", &x1, &y1, &x2, &y2, &kind, &pen) == 6)
+      lines.push_back({x1, y1, x2, y2});
+  }
+  std::vector<int> untied;
+  for (const int m : middles) {
+    int endX = -1, endY = -1;
+    for (const auto& l : lines)
+      if (l[0] == m && l[1] == 5250 && l[3] > 5300) endX = l[2], endY = l[3];
+    if (endY == 5342)
+      for (const auto& l : lines)
+        if (l[0] == m && l[1] == 5342) endX = l[2], endY = l[3];
+    if (endX < 0) {
+      untied.push_back(m);
+      continue;
+    }
+    int ends = 0;
+    for (Value& v : values)
+      if (v.y == endY && v.right - 175 <= endX && endX <= v.right) {
+        v.tied = true;
+        ++ends;
+      }
+    EXPECT_EQ(ends, 1) << "the leader from " << m;
+  }
+  std::vector<int> rest;
+  for (const Value& v : values)
+    if (!v.tied) rest.push_back(v.right);
+  std::sort(rest.begin(), rest.end());
+  ASSERT_EQ(rest.size(), untied.size());
+  for (std::size_t i = 0; i < rest.size(); ++i)
+    EXPECT_TRUE(rest[i] - 175 <= untied[i] && untied[i] <= rest[i]) << "the value ending " << rest[i];
 }
 
 // A narrow middle span (0.4 m, 50 wide at 125 per m) between two spans just
