@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +26,9 @@ using printdata::Format;
 namespace {
 
 constexpr double kMatchTolerance = 0.0001;
+// The frame's inner sides that the figure's texts stay within (the frame of
+// WriteSlabPlanFrame: x 100..4000, y 300..6200).
+constexpr int kFrameTop = 300, kFrameBottom = 6200, kFrameRight = 4000;
 
 // The model-to-figure mapping of the plan box (x 1000..3500, y 500..5000).
 struct PlanMap {
@@ -74,13 +79,47 @@ std::vector<MovedValue> GatherMovedValues(const std::vector<double>& coords, con
   return moved;
 }
 
-// How far out from a chain's dimension line its moved values' rows lie: the
-// first row's glyphs between the extension lines' ends and the overall
-// dimension line, the overall value's glyphs, and the near edge of the second
-// row beyond them.
-struct RowDepths {
-  int firstNear, firstFar, overallNear, overallFar, secondNear;
+// Where a value standing on its chain (in its span, or beyond the chain's
+// end) has its glyphs, along the chain from its start.
+struct AlongSpan {
+  int from, to;
 };
+
+// The values of one chain that stand on it, as DrawSlabPlan sets them: in
+// their spans, or the end spans' beyond the chain's ends. Along the chain as
+// in GatherMovedValues.
+std::vector<AlongSpan> StandingValues(const std::vector<double>& coords, const std::vector<int>& lines, int start,
+                                      int turn, int T, int gap) {
+  const int direction = turn == 90 ? -1 : 1;
+  std::vector<AlongSpan> standing;
+  for (std::size_t i = 1; i < coords.size(); ++i) {
+    const double d = coords[i] - coords[i - 1];
+    if (d == 0.0) continue;
+    const std::string text = Format("%.3f", d);
+    const int size = SizeFor(text, lines[i] - lines[i - 1], T, gap);
+    const int length = TextLength(text) * (size > 0 ? size : T) / 2;
+    if (size > 0) {
+      const int anchor = direction * ((lines[i - 1] + lines[i]) / 2 + TextLength(text) * size / 4 - start);
+      standing.push_back(turn == 90 ? AlongSpan{anchor, anchor + length} : AlongSpan{anchor - length, anchor});
+    } else if (i + 1 == coords.size()) {
+      const int end = direction * (lines.back() - start);
+      standing.push_back({end + gap, end + gap + length});
+    } else if (i == 1) {
+      standing.push_back({-gap - length, -gap});
+    }
+  }
+  return standing;
+}
+
+// How far out from a chain's dimension line its moved values' rows lie: the
+// first row's glyphs between the chain's own values and the overall
+// dimension line, the overall value's glyphs, and the near edge of the second
+// row beyond them; the chain's own values in the text size, and where a bent
+// leader leaves its upright stem, past them and short of the first row.
+struct RowDepths {
+  int firstNear, firstFar, overallNear, overallFar, secondNear, valuesNear, valuesFar, stem;
+};
+
 
 // Where each moved value stands: in the first row, or in the second with a
 // leader from its span's middle on the chain's dimension line to its near
@@ -89,6 +128,7 @@ struct RowDepths {
 struct PlacedValue {
   int row, shift, leaderEnd;
   bool leader;
+  bool bent = false;
 };
 
 // Neighbouring narrow spans' values would print over each other in one row,
@@ -96,32 +136,39 @@ struct PlacedValue {
 // span's. A value in the first row keeps its glyphs over its own span's
 // middle, within the chain and clear of the overall extension lines at its
 // ends. Away from the chain a value in the second row would read as another
-// chain's: there it is tied to its span's middle by a straight leader that
-// passes the first row's values and the overall value gap / 2 clear; upright
-// where its glyphs still stand over that middle, slanting on along the chain
-// only where nothing else ties every value. Values only move on along the
-// chain, so they keep their spans' order in each row and the leaders do not
-// cross. The rows are chosen for all values at once, each choice knowing
-// where the later values must go: fewest slanting leaders, then least
-// movement, then fewest values in the second row.
-std::vector<PlacedValue> PlaceMovedValues(const std::vector<MovedValue>& values, int chainLength, int gap,
-                                          int overallFrom, int overallTo, const RowDepths& depth) {
+// chain's: there it is tied to its span's middle by a leader that passes the
+// first row's values and the overall value gap / 2 clear; upright where its
+// glyphs still stand over that middle, slanting on along the chain only
+// where nothing else ties every value. A slanting leader may instead be
+// bent: upright from the middle past the values standing on the chain
+// (`standing`), which stand within their spans, slanting only beyond them,
+// so that it crosses none of them. Values only move on along the chain, so
+// they keep their spans' order in each row and the leaders do not cross.
+// The rows are chosen for all values at once, each choice knowing where the
+// later values must go: fewest leaders crossing a value on the chain, then
+// least slant, then least movement, then fewest values in the second row.
+// None where a value of the second row would end past `secondEnd`.
+std::optional<std::vector<PlacedValue>> PlaceMovedValuesWithin(const std::vector<MovedValue>& values,
+                                                               const std::vector<AlongSpan>& standing,
+                                                               int chainLength, int gap, int overallFrom,
+                                                               int overallTo, const RowDepths& depth, int secondEnd) {
   constexpr int kNone = -1000000;
   struct Cost {
-    long slant = 0, shift = 0, second = 0;
+    long crossed = 0, slant = 0, shift = 0, second = 0;
     auto operator<=>(const Cost&) const = default;
   };
   // What later values meet: the ends of the two rows' last values, the
-  // end of the last leader's passage through the first row.
+  // end of the last leader's passage through the first row and where it
+  // stands at a bent leader's stem's end.
   struct State {
-    int end1, end2, slotEnd;
+    int end1, end2, slotEnd, stemEnd;
     Cost cost;
     int parent;
     PlacedValue choice;
   };
   const int D = depth.secondNear;
   std::vector<std::vector<State>> steps(values.size() + 1);
-  steps[0].push_back({kNone, kNone, 0, {}, -1, {}});
+  steps[0].push_back({kNone, kNone, 0, kNone, {}, -1, {}});
   for (std::size_t k = 0; k < values.size(); ++k) {
     const MovedValue& v = values[k];
     std::vector<State> next;
@@ -130,35 +177,53 @@ std::vector<PlacedValue> PlaceMovedValues(const std::vector<MovedValue>& values,
       const int parent = static_cast<int>(si);
       const int from = std::max({v.from, s.end1 + gap, gap, s.slotEnd});
       if (from <= v.middle && from + v.length <= chainLength - gap)
-        next.push_back({from + v.length, s.end2, s.slotEnd,
-                        {s.cost.slant, s.cost.shift + (from - v.from), s.cost.second}, parent,
+        next.push_back({from + v.length, s.end2, s.slotEnd, s.stemEnd,
+                        {s.cost.crossed, s.cost.slant, s.cost.shift + (from - v.from), s.cost.second}, parent,
                         {1, from - v.from, 0, false}});
       // The leader from the middle m to p at the second row's edge stands
-      // m + (p - m) * d / D out at depth d; its end p the least that clears
-      // the first row's last value and the overall value.
+      // m + (p - m) * (d - S) / (D - S) along at depth d, S 0 for a straight
+      // leader, the stem's end for a bent one; its end p the least that
+      // clears the first row's last value and the overall value. A bent
+      // leader's stem must pass the last leader, which may slant over it.
       const int second = std::max(v.from, s.end2 + gap);
-      auto at = [&](int p, int d) { return v.middle + (p - v.middle) * d / D; };
-      auto beyond = [&](int x, int d) {  // the least p with at(p, d) > x
-        return x < v.middle ? v.middle : v.middle + (x - v.middle + 1) * D / d + ((x - v.middle + 1) * D % d != 0);
-      };
-      int p = std::max(v.middle, second + gap / 2);
-      p = std::max(p, beyond(s.end1 + gap / 2 - 1, depth.firstNear));
-      if (at(p, depth.overallFar) + gap / 2 >= overallFrom && at(p, depth.overallNear) - gap / 2 <= overallTo)
-        p = std::max(p, beyond(overallTo + gap / 2, depth.overallNear));
-      const int place = std::max(second, p == v.middle ? second : p - v.length / 2);
-      next.push_back({s.end1, place + v.length, at(p, depth.firstFar) + gap / 2,
-                      {s.cost.slant + (p - v.middle), s.cost.shift + (place - v.from), s.cost.second + 1}, parent,
-                      {2, place - v.from, p, true}});
+      for (const bool bent : {false, true}) {
+        const int S = bent ? depth.stem : 0, DS = D - S;
+        auto at = [&](int p, int d) { return v.middle + (p - v.middle) * (d - S) / DS; };
+        auto beyond = [&](int x, int d) {  // the least p with at(p, d) > x
+          const int ds = d - S;
+          return x < v.middle ? v.middle
+                              : v.middle + (x - v.middle + 1) * DS / ds + ((x - v.middle + 1) * DS % ds != 0);
+        };
+        int p = std::max(v.middle, second + gap / 2);
+        p = std::max(p, beyond(s.end1 + gap / 2 - 1, depth.firstNear));
+        if (at(p, depth.overallFar) + gap / 2 >= overallFrom && at(p, depth.overallNear) - gap / 2 <= overallTo)
+          p = std::max(p, beyond(overallTo + gap / 2, depth.overallNear));
+        // An upright leader is straight; a bent one's stem must pass the
+        // last leader, which may slant over its middle.
+        if (bent && (p == v.middle || v.middle <= s.stemEnd)) continue;
+        const bool crosses = !bent && std::any_of(standing.begin(), standing.end(), [&](const AlongSpan& o) {
+          return o.from > v.middle && at(p, depth.valuesFar) + gap / 2 >= o.from &&
+                 at(p, depth.valuesNear) - gap / 2 <= o.to;
+        });
+        const int place = std::max(second, p == v.middle ? second : p - v.length / 2);
+        if (place + v.length > secondEnd) continue;
+        next.push_back({s.end1, place + v.length, at(p, depth.firstFar) + gap / 2,
+                        bent ? v.middle + gap / 2 : at(p, depth.stem) + gap / 2,
+                        {s.cost.crossed + crosses, s.cost.slant + (p - v.middle), s.cost.shift + (place - v.from),
+                         s.cost.second + 1},
+                        parent, {2, place - v.from, p, true, bent}});
+      }
     }
     // Keep only the states no other state beats in every respect: the
     // search stays as small as the rows' real alternatives.
     std::sort(next.begin(), next.end(), [](const State& a, const State& b) { return a.cost < b.cost; });
     for (const State& n : next) {
       const bool beaten = std::any_of(steps[k + 1].begin(), steps[k + 1].end(), [&](const State& o) {
-        return o.end1 <= n.end1 && o.end2 <= n.end2 && o.slotEnd <= n.slotEnd;
+        return o.end1 <= n.end1 && o.end2 <= n.end2 && o.slotEnd <= n.slotEnd && o.stemEnd <= n.stemEnd;
       });
       if (!beaten) steps[k + 1].push_back(n);
     }
+    if (steps[k + 1].empty()) return std::nullopt;
   }
   std::vector<PlacedValue> placed(values.size());
   int at = 0;  // the cheapest last state: the first, sorted by cost
@@ -167,6 +232,36 @@ std::vector<PlacedValue> PlaceMovedValues(const std::vector<MovedValue>& values,
     at = steps[k][static_cast<std::size_t>(at)].parent;
   }
   return placed;
+}
+
+// Values that only move on along the chain can run past the figure's frame
+// where narrow spans crowd the chain's far end: there they move back along
+// it instead, placed as on the chain turned end for end, where the second
+// row ends at `secondBack` from the far end. Failing that too, they run on as
+// far as they need.
+std::vector<PlacedValue> PlaceMovedValues(const std::vector<MovedValue>& values,
+                                          const std::vector<AlongSpan>& standing, int chainLength, int gap,
+                                          int overallFrom, int overallTo, const RowDepths& depth, int secondOn,
+                                          int secondBack) {
+  if (auto on = PlaceMovedValuesWithin(values, standing, chainLength, gap, overallFrom, overallTo, depth, secondOn))
+    return *on;
+  const int L = chainLength;
+  std::vector<MovedValue> turned;
+  for (auto v = values.rbegin(); v != values.rend(); ++v)
+    turned.push_back({L - v->from - v->length, v->length, L - v->middle});
+  std::vector<AlongSpan> turnedStanding;
+  for (const AlongSpan& o : standing) turnedStanding.push_back({L - o.to, L - o.from});
+  if (auto back = PlaceMovedValuesWithin(turned, turnedStanding, L, gap, L - overallTo, L - overallFrom, depth,
+                                         secondBack)) {
+    std::vector<PlacedValue> placed(back->rbegin(), back->rend());
+    for (PlacedValue& p : placed) {
+      p.shift = -p.shift;
+      if (p.leader) p.leaderEnd = L - p.leaderEnd;
+    }
+    return placed;
+  }
+  return *PlaceMovedValuesWithin(values, standing, chainLength, gap, overallFrom, overallTo, depth,
+                                 std::numeric_limits<int>::max());
 }
 
 }  // namespace
@@ -209,10 +304,14 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
   // A value that does not fit its span even set smaller (SizeFor) stands,
   // in the text size, beyond the chain's end for the overall, the first and
   // the last span, past the extension lines' ends for any other, in one of
-  // two rows (PlaceMovedValues).
+  // two rows (PlaceMovedValues). The first row lies gap beyond the span
+  // values that stand in the text size on the chain (t to t + T out), which
+  // its values reach over where they run past their narrow span's ends, and
+  // short of the overall dimension line (200 out).
   const int gap = T / 4;
   auto sizeFor = [&](const std::string& text, int span) { return SizeFor(text, span, T, gap); };
-  const RowDepths depth{50 + gap, 50 + gap + T, 200 + t, 200 + t + T, 200 + t + T + gap};
+  const RowDepths depth{
+      t + T + gap, t + T + gap + T, 200 + t, 200 + t + T, 200 + t + T + gap, t, t + T, t + T + gap / 2};
   // 3-5. Extension lines, overall and span dimensions on the left.
   line(500, yB, 900, yB);
   line(500, yT, 900, yT);
@@ -245,7 +344,10 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
   std::vector<int> linesX;
   for (double a : A) linesX.push_back(map.Y(a));
   const std::vector<MovedValue> movedX = GatherMovedValues(A, linesX, yB, 90, T, gap);
-  const std::vector<PlacedValue> placedX = PlaceMovedValues(movedX, yB - yT, gap, overallXFrom, overallXTo, depth);
+  // Up to the frame's top, or back down to its foot.
+  const std::vector<PlacedValue> placedX =
+      PlaceMovedValues(movedX, StandingValues(A, linesX, yB, 90, T, gap), yB - yT, gap, overallXFrom, overallXTo,
+                       depth, yB - kFrameTop - gap, kFrameBottom - gap - yT);
   std::size_t nextX = 0;
   int y1 = yB;
   for (std::size_t i = 1; i < A.size(); ++i) {
@@ -268,14 +370,22 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
         } else if (i + 1 == A.size()) {
           foot = yT - gap;
         } else {
-          // The first row between the extension lines and the overall
+          // The first row between the chain's values and the overall
           // line, the second beyond the overall value.
           const PlacedValue& p = placedX[nextX++];
-          x = p.row == 1 ? 700 - gap : 550 - t - T - gap;
+          x = 750 - (p.row == 1 ? depth.firstNear : depth.secondNear);
           foot = (from + y2) / 2 + length / 2 - p.shift;
           // From the span's middle on the chain's dimension line to the
           // value's near edge.
-          if (p.leader) line(750, (from + y2) / 2, x, yB - p.leaderEnd);
+          if (p.leader) {
+            const int middle = (from + y2) / 2, end = yB - p.leaderEnd;
+            if (!p.bent) {
+              line(750, middle, x, end);
+            } else {
+              line(750, middle, 750 - depth.stem, middle);
+              line(750 - depth.stem, middle, x, end);
+            }
+          }
         }
       }
       f.Text(x, foot, size, size, 90, 2, text);
@@ -311,7 +421,11 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
   std::vector<int> linesY;
   for (double b : B) linesY.push_back(map.X(b));
   const std::vector<MovedValue> movedY = GatherMovedValues(B, linesY, xL, 180, T, gap);
-  const std::vector<PlacedValue> placedY = PlaceMovedValues(movedY, xR - xL, gap, overallYFrom, overallYTo, depth);
+  // Up to the frame's right side, or back to the left chain's second
+  // column, which may run on below the plan.
+  const std::vector<PlacedValue> placedY =
+      PlaceMovedValues(movedY, StandingValues(B, linesY, xL, 180, T, gap), xR - xL, gap, overallYFrom, overallYTo,
+                       depth, kFrameRight - gap - xL, xR - (750 - depth.secondNear + gap));
   std::size_t nextY = 0;
   int x1 = xL;
   for (std::size_t j = 1; j < B.size(); ++j) {
@@ -333,12 +447,20 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
         } else if (j + 1 == B.size()) {
           x = xR + gap + length;
         } else {
-          // The first row between the extension lines and the overall
+          // The first row between the chain's values and the overall
           // line, the second beyond the overall value.
           const PlacedValue& p = placedY[nextY++];
           x = (x1 + x2) / 2 + length / 2 + p.shift;
-          y = p.row == 1 ? 5300 + gap : 5450 + t + T + gap;
-          if (p.leader) line((x1 + x2) / 2, 5250, xL + p.leaderEnd, y);
+          y = 5250 + (p.row == 1 ? depth.firstNear : depth.secondNear);
+          if (p.leader) {
+            const int middle = (x1 + x2) / 2, end = xL + p.leaderEnd;
+            if (!p.bent) {
+              line(middle, 5250, end, y);
+            } else {
+              line(middle, 5250, middle, 5250 + depth.stem);
+              line(middle, 5250 + depth.stem, end, y);
+            }
+          }
         }
       }
       f.Text(x, y, size, size, 180, 2, text);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include <cmath>
@@ -195,7 +196,8 @@ TEST_F(SlabPlanTest, ANarrowDecksWidthStandsBeyondItsChains) {
 
 // Narrow middle spans side by side, 0.4 m (50 wide at 125 per m) against
 // "0.400" 175 long: each value moved out of its span takes the first row
-// (5300 + 17 below, 700 - 17 left) or the second, beyond the overall value
+// (5250 + 101 below, 750 - 101 left: 17 beyond the chain's values in the text
+// size, 14 to 84 out) or the second, beyond the overall value
 // (5450 + 14 + 70 + 17 below, 550 - 14 - 70 - 17 left), centred on its span
 // where it is free; a value that would reach past the chain's end into the
 // overall extension lines takes the second. A value in the second row is
@@ -215,17 +217,17 @@ TEST_F(SlabPlanTest, ANarrowDecksWidthStandsBeyondItsChains) {
 // 2187..2362 stays in the first row. Span 6's value cannot follow it there
 // over its middle (past 2362 + 17 = 2379 > 2325), and an upright leader at
 // 2325 would cross 2187..2362 and the overall value: its leader from
-// (2325, 5250) reaches the first row's near edge (67 out of 301) at 2362 + 8
-// at the least, so it ends 45 * 301 / 67 = 202.2, rounded up 203, on: at
-// 2528, the value centred there (2441..2616); it passes the overall value at
-// 2325 + 203 * 214 / 301 = 2469 > 2355 + 8 and leaves the first row at
-// 2325 + 203 * 137 / 301 + 8 = 2425. Span 7's value cannot take the first row
-// past 2425 > 2375 either: in the second past 2616 + 17 (2633..2808), its
-// leader from 2375 to the near corner 2633 + 8 = 2641 (the first row passed at
-// 2375 + 266 * 67 / 301 = 2434 >= 2370). Left: spans 2 and 3 at y 4950..4900 and
-// 4900..4850, centred glyphs 4837..5012 (past y 5000: second column, leader
-// at y 4925 from x 750 to 449) and 4787..4962, pushed in the first column
-// past the slot's end 4917 (by 45, foot 4917).
+// (2325, 5250) reaches the first row's near edge (101 out of 301) at
+// 2362 + 8 at the least, so it ends 45 * 301 / 101 = 134.1, rounded up 135,
+// on: at 2460, the value centred there (2373..2548); it passes the overall
+// value at 2325 + 135 * 214 / 301 = 2420 > 2355 + 8 and leaves the first row
+// at 2325 + 135 * 171 / 301 + 8 = 2409. Span 7's value cannot take the first
+// row past 2409 > 2375 either: in the second past 2548 + 17 (2565..2740), its
+// leader from 2375 to the near corner 2565 + 8 = 2573 (the first row passed at
+// 2375 + 198 * 101 / 301 = 2441 >= 2370). Left: spans 2 and 3 at y 4950..4900
+// and 4900..4850, centred glyphs 4837..5012 (past y 5000: second column,
+// leader at y 4925 from x 750 to 449) and 4787..4962, pushed in the first
+// column past the slot's end 4917 (by 45, foot 4917).
 TEST_F(SlabPlanTest, NarrowMiddleSpansValuesTakeTwoRowsClearOfEachOther) {
   AddPanel(0.4, 0.4);
   Plan({0, 0.4, 0.8, 1.2, 6}, {0, 0.4, 0.8, 1.2, 10, 10.4, 10.8, 11.2, 20});
@@ -233,20 +235,20 @@ TEST_F(SlabPlanTest, NarrowMiddleSpansValuesTakeTwoRowsClearOfEachOther) {
   // Below: the first span beyond the start, then rows one and two.
   EXPECT_TRUE(HasText("K  983 5264   70   70  180 2", "0.400"));
   EXPECT_TRUE(HasText("K 1162 5551   70   70  180 2", "0.400"));
-  EXPECT_TRUE(HasText("K 1258 5317   70   70  180 2", "0.400"));
+  EXPECT_TRUE(HasText("K 1258 5351   70   70  180 2", "0.400"));
   EXPECT_TRUE(HasText("K 1787 5264   70   70  180 2", "8.800"));
-  EXPECT_TRUE(HasText("K 2362 5317   70   70  180 2", "0.400"));
-  EXPECT_TRUE(HasText("K 2616 5551   70   70  180 2", "0.400"));
-  EXPECT_TRUE(HasText("K 2808 5551   70   70  180 2", "0.400"));
+  EXPECT_TRUE(HasText("K 2362 5351   70   70  180 2", "0.400"));
+  EXPECT_TRUE(HasText("K 2548 5551   70   70  180 2", "0.400"));
+  EXPECT_TRUE(HasText("K 2740 5551   70   70  180 2", "0.400"));
   EXPECT_TRUE(HasText("K 3037 5264   70   70  180 2", "8.800"));
   EXPECT_TRUE(HasText("K 2355 5464   70   70  180 2", "20.000"));
   EXPECT_EQ(Count(figure, "L 1075 5250 1075 5551 0 2"), 1);
-  EXPECT_EQ(Count(figure, "L 2325 5250 2528 5551 0 2"), 1);
-  EXPECT_EQ(Count(figure, "L 2375 5250 2641 5551 0 2"), 1);
+  EXPECT_EQ(Count(figure, "L 2325 5250 2460 5551 0 2"), 1);
+  EXPECT_EQ(Count(figure, "L 2375 5250 2573 5551 0 2"), 1);
   // Left: the first span beyond the start, then columns two and one.
   EXPECT_TRUE(HasText("K  736 5192   70   70   90 2", "0.400"));
   EXPECT_TRUE(HasText("K  449 5012   70   70   90 2", "0.400"));
-  EXPECT_TRUE(HasText("K  683 4917   70   70   90 2", "0.400"));
+  EXPECT_TRUE(HasText("K  649 4917   70   70   90 2", "0.400"));
   EXPECT_TRUE(HasText("K  736 4637   70   70   90 2", "4.800"));
   EXPECT_TRUE(HasText("K  536 4712   70   70   90 2", "6.000"));
   EXPECT_EQ(Count(figure, "L  750 4925  449 4925 0 2"), 1);
@@ -265,7 +267,7 @@ TEST_F(SlabPlanTest, NarrowMiddleSpansValuesTakeTwoRowsClearOfEachOther) {
 // A moved middle span's value reads as its own span's where its glyphs stand
 // over the span's middle, or where a leader runs from that middle on the
 // chain's dimension line (y 5250 below, x 750 left) to the value's near edge
-// (the first row at y 5317 / x 683, the second at y 5551 / x 449), never as
+// (the first row at y 5351 / x 649, the second at y 5551 / x 449), never as
 // a neighbour's it was pushed over. The middles are worked out from the grid
 // at 125 per m; "0.400" is 175 long. Dense: the fixture above. Look-ahead:
 // spans 2 and 3 below at x 1500..1550 and 1550..1600 (middles 1525, 1575),
@@ -353,7 +355,136 @@ TEST_F(SlabPlanTest, TheRowsAreChosenForTheValuesThatFollow) {
   ASSERT_DOUBLE_EQ(report.FigScale, 125);
   EXPECT_TRUE(HasText("K 1612 5551   70   70  180 2", "0.400"));
   EXPECT_EQ(Count(figure, "L 1525 5250 1525 5551 0 2"), 1);
-  EXPECT_TRUE(HasText("K 1708 5317   70   70  180 2", "0.400"));
+  EXPECT_TRUE(HasText("K 1708 5351   70   70  180 2", "0.400"));
+}
+
+// Five narrow middle spans (0.4 m, 50 wide at 125 per m, middles x 2275,
+// 2325, 2375, 2425, 2475) before a 1.6 m span whose value stands on the chain
+// in the text size ("1.600" glyphs x 2512..2687, 14 to 84 below y 5250). Span
+// 2's value keeps the first row (2187..2362); the others take the second
+// (5551), each 17 past the last: 2373..2548, 2565..2740, 2757..2932,
+// 2949..3124, their leaders ending 8 into them: at 2460 (135 on, the least
+// that passes 2362 + 8 at the first row, 101 out: 45 * 301 / 101 rounded up),
+// 2573, 2765, 2957. Straight, span 5's leader (340 on) would pass 84 out at
+// 2425 + 340 * 84 / 301 = 2519, into "1.600": it is bent, upright to 92 out
+// (past the chain's values, 84, and 8) and slanting from there, and so is span
+// 6's. Span 4's, which would pass 2375 + 198 * 84 / 301 = 2430 and cross
+// nothing, is bent too: straight, it stands 2375 + 198 * 92 / 301 = 2435 on at
+// 92 out, over span 5's middle 2425, where that leader's stem rises. Span 3's
+// stays straight, 60 on at 92 out.
+TEST_F(SlabPlanTest, ALeaderThatWouldCrossAValueOnTheChainIsBentPastIt) {
+  AddPanel(0.4, 0.4);
+  Plan({0, 6}, {0, 10, 10.4, 10.8, 11.2, 11.6, 12.0, 13.6, 20});
+  ASSERT_DOUBLE_EQ(report.FigScale, 125);
+  EXPECT_TRUE(HasText("K 2687 5264   70   70  180 2", "1.600"));
+  EXPECT_TRUE(HasText("K 2362 5351   70   70  180 2", "0.400"));
+  EXPECT_TRUE(HasText("K 2548 5551   70   70  180 2", "0.400"));
+  EXPECT_TRUE(HasText("K 2740 5551   70   70  180 2", "0.400"));
+  EXPECT_TRUE(HasText("K 2932 5551   70   70  180 2", "0.400"));
+  EXPECT_TRUE(HasText("K 3124 5551   70   70  180 2", "0.400"));
+  EXPECT_EQ(Count(figure, "L 2325 5250 2460 5551 0 2"), 1);
+  for (const char* bent : {"L 2375 5250 2375 5342 0 2", "L 2375 5342 2573 5551 0 2", "L 2425 5250 2425 5342 0 2",
+                           "L 2425 5342 2765 5551 0 2", "L 2475 5250 2475 5342 0 2", "L 2475 5342 2957 5551 0 2"})
+    EXPECT_EQ(Count(figure, bent), 1) << bent;
+  // No leader runs into "1.600" (x 2512..2687, y 5264..5334): one from the
+  // chain's dimension line, slanting on, stands farthest along at y 5334.
+  for (const std::string& l : figure) {
+    int x1, y1, x2, y2, kind, pen;
+    if (std::sscanf(l.c_str(), "L %d %d %d %d %d %d", &x1, &y1, &x2, &y2, &kind, &pen) != 6 || y1 != 5250 ||
+        y2 <= 5300)
+      continue;
+    EXPECT_LT(x1 + (x2 - x1) * (5334 - 5250) / (y2 - y1), 2512) << l;
+  }
+}
+
+// Five narrow middle spans crowd the chain's far end (0.4 m, 50 wide at 125
+// per m, middles x 3225 to 3425, the last span 3450..3500 with its value
+// beyond the end, 3517..3692). Moving on along the chain their values would
+// end past the frame (x 4000; the fifth at 3905..4080 before): they move back
+// instead, each over its middle or tied to it by a leader, all within x 466
+// (17 past the left chain's second column) and 4000 - 17. The last narrow
+// span's value stands as the first one's would at the start: centred, upright
+// leader at 3425 (3337..3512).
+TEST_F(SlabPlanTest, ValuesCrowdingTheChainsFarEndMoveBackWithinTheFrame) {
+  AddPanel(0.4, 0.4);
+  Plan({0, 6}, {0, 17.6, 18, 18.4, 18.8, 19.2, 19.6, 20});
+  ASSERT_DOUBLE_EQ(report.FigScale, 125);
+  const std::vector<int> middles{3225, 3275, 3325, 3375, 3425};
+  EXPECT_TRUE(HasText("K 3692 5264   70   70  180 2", "0.400"));
+  EXPECT_TRUE(HasText("K 3512 5551   70   70  180 2", "0.400"));
+  EXPECT_EQ(Count(figure, "L 3425 5250 3425 5551 0 2"), 1);
+  struct Value {
+    int right, y;
+    bool tied = false;
+  };
+  std::vector<Value> values;
+  for (const auto& [k, text] : Texts()) {
+    int x, y, w, h, angle, pen;
+    if (text != "0.400" || std::sscanf(k.c_str(), "K %d %d %d %d %d %d", &x, &y, &w, &h, &angle, &pen) != 6) continue;
+    if (angle == 180 && y > 5300) {
+      values.push_back({x, y});
+      EXPECT_GE(x - 175, 466) << k;
+      EXPECT_LE(x, 4000 - 17) << k;
+    }
+  }
+  ASSERT_EQ(values.size(), middles.size());
+  // A leader from a middle on the dimension line (y 5250), straight or bent
+  // at 5342, ends on the near edge of one value.
+  std::vector<std::array<int, 4>> lines;
+  for (const std::string& l : figure) {
+    int x1, y1, x2, y2, kind, pen;
+    if (std::sscanf(l.c_str(), "L %d %d %d %d %d %d", &x1, &y1, &x2, &y2, &kind, &pen) == 6)
+      lines.push_back({x1, y1, x2, y2});
+  }
+  std::vector<int> untied;
+  for (const int m : middles) {
+    int endX = -1, endY = -1;
+    for (const auto& l : lines)
+      if (l[0] == m && l[1] == 5250 && l[3] > 5300) endX = l[2], endY = l[3];
+    if (endY == 5342)
+      for (const auto& l : lines)
+        if (l[0] == m && l[1] == 5342) endX = l[2], endY = l[3];
+    if (endX < 0) {
+      untied.push_back(m);
+      continue;
+    }
+    int ends = 0;
+    for (Value& v : values)
+      if (v.y == endY && v.right - 175 <= endX && endX <= v.right) {
+        v.tied = true;
+        ++ends;
+      }
+    EXPECT_EQ(ends, 1) << "the leader from " << m;
+  }
+  std::vector<int> rest;
+  for (const Value& v : values)
+    if (!v.tied) rest.push_back(v.right);
+  std::sort(rest.begin(), rest.end());
+  ASSERT_EQ(rest.size(), untied.size());
+  for (std::size_t i = 0; i < rest.size(); ++i)
+    EXPECT_TRUE(rest[i] - 175 <= untied[i] && untied[i] <= rest[i]) << "the value ending " << rest[i];
+}
+
+// A narrow middle span (0.4 m, 50 wide at 125 per m) between two spans just
+// wide enough for their values in the text size (1.6 m, 200 >= 5 * 35 + 17).
+// Its value, centred on its span in the first row, reaches 87 - 25 = 62 over
+// each neighbour, whose value stands 14 to 84 out from the chain's dimension
+// line: the first row lies 17 beyond, 101 out. Below: lines x 1000, 1200,
+// 1250, 1450; "1.600" at 1100 + 87 and 1350 + 87, glyphs y 5264..5334;
+// "0.400" glyphs 1137..1312, y 5351..5421. Left: lines y 5000, 4800, 4750,
+// 4550; "1.600" feet 4900 + 87 and 4650 + 87, glyphs x 666..736; "0.400"
+// foot 4775 + 87, glyphs x 579..649.
+TEST_F(SlabPlanTest, AFirstRowValueStandsClearOfItsNeighboursValues) {
+  AddPanel(0.4, 0.4);
+  Plan({0, 1.6, 2.0, 3.6, 6}, {0, 1.6, 2.0, 3.6, 20});
+  ASSERT_DOUBLE_EQ(report.FigScale, 125);
+  EXPECT_TRUE(HasText("K 1187 5264   70   70  180 2", "1.600"));
+  EXPECT_TRUE(HasText("K 1312 5351   70   70  180 2", "0.400"));
+  EXPECT_TRUE(HasText("K 1437 5264   70   70  180 2", "1.600"));
+  EXPECT_TRUE(HasText("K  736 4987   70   70   90 2", "1.600"));
+  EXPECT_TRUE(HasText("K  649 4862   70   70   90 2", "0.400"));
+  EXPECT_TRUE(HasText("K  736 4737   70   70   90 2", "1.600"));
+  EXPECT_EQ(CountText("0.400"), 2);
 }
 
 // An edge cell 0.1 m across at 250 per m (25 wide, 11 inside the lines'
