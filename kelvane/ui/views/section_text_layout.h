@@ -451,6 +451,7 @@ class SectionTextLayout {
   // then tied to its end by a leader. Piles of one height show the same
   // level at the same place: the last of them carries it, once, or the
   // one before where it finds no room there.
+  bool UnderTheNote(const QRectF& area) const;
   std::vector<Label> Joints() const;
 
   // Pile j + 1 has layer k of pile j alike: the same top, bottom and soil.

@@ -47,7 +47,29 @@ SectionTextLayout::SectionTextLayout(Canvas& canvas, const SectionPaint& paint, 
   }
   NameHeights();
   FindLevelLines();
+  // A level whose mark the note would hide at the picture's foot (a change
+  // of section zoomed to the bottom left) could be named nowhere near its
+  // point: the note yields to the bottom right where no level runs there.
+  if (UnderTheNote(noteArea_)) {
+    const QPointF right(w_.PicWidth - kInsideAcross - 1.0 - canvas.TextWidth(note), noteAt_.y());
+    const QRectF area = noteArea_.translated(right.x() - noteAt_.x(), 0.0);
+    // Nor may a level stand so near that place that its text beside its
+    // point would want it.
+    const double reach = canvas.TextWidth(QStringLiteral("-00.000")) + offset_;
+    if (right.x() > noteArea_.right() && !UnderTheNote(area.adjusted(-reach, -height_, 0.0, 0.0))) {
+      noteAt_ = right;
+      noteArea_ = area;
+    }
+  }
   for (const auto& [a, b] : drawn.deck) deckBounds_ |= QRectF(a, b).normalized().adjusted(-1.0, -1.0, 1.0, 1.0);
+}
+
+// A level line in view, or the point of one, runs through `area`.
+bool SectionTextLayout::UnderTheNote(const QRectF& area) const {
+  return std::any_of(levelLines_.begin(), levelLines_.end(), [&](const LevelLine& l) {
+    if (l.a == l.b) return area.contains(l.a);
+    return Through(l.a, l.b, area);
+  });
 }
 
 int SectionTextLayout::Print() {

@@ -94,6 +94,12 @@ INSTANTIATE_TEST_SUITE_P(
         SamplePier{"Pier320", [] { return PopulationPier(320); }},
         SamplePier{"Pier340", [] { return PopulationPier(340); }},
         SamplePier{"Pier470", [] { return PopulationPier(470); }},
+        // Zoomed twice and panned right, the change of section -11.750 of
+        // the first pile stands 3 pixels over the picture's foot at the
+        // left, under the note's place: the note yields to the bottom right
+        // and the level is named over its mark. 78 levels fitted left for
+        // a zoom, which names them.
+        SamplePier{"Generated10", [] { return LargePier(10, kMaxVehicles); }, 0, 78},
         // Twenty layers 1.2 m apart, a boundary every 3 to 8 pixels, under
         // piles 20 to 45 pixels apart, narrower than a level's text with
         // its clearance: fitted and zoomed once only the sea bed (fitted)
