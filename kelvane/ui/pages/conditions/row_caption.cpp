@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/segment_clip.h"
 #include "kelvane/ui/common/application_setup.h"
 #include "kelvane/ui/common/figure_rules.h"
 #include "kelvane/ui/common/recording_canvas.h"
@@ -27,29 +28,12 @@ constexpr double kStep = kTwipsPerPixel;
 // (PlaceTwips after the page's cast to int), back in twips.
 double Snapped(double twips) { return ToTwips(ToPixels(static_cast<int>(twips))); }
 
-// The segment a–b passes through the box (Liang–Barsky).
+// The segment a–b passes through the box.
 bool Crosses(const FigurePoint& a, const FigurePoint& b, const QRectF& box) {
   if (std::max(a.x, b.x) < box.left() || std::min(a.x, b.x) > box.right() || std::max(a.y, b.y) < box.top() ||
       std::min(a.y, b.y) > box.bottom())
     return false;
-  double t0 = 0.0, t1 = 1.0;
-  const double dx = b.x - a.x, dy = b.y - a.y;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {a.x - box.left(), box.right() - a.x, a.y - box.top(), box.bottom() - a.y};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0.0) {
-      if (q[i] < 0.0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0.0) {
-      t0 = std::max(t0, t);
-    } else {
-      t1 = std::min(t1, t);
-    }
-    if (t0 > t1) return false;
-  }
-  return true;
+  return geometry::SegmentMeetsBox(a.x, a.y, b.x, b.y, {box.left(), box.top(), box.right(), box.bottom()});
 }
 
 // The ring (a pile's marker) reaches into the box.
