@@ -487,6 +487,69 @@ TEST_F(SlabPlanTest, AFirstRowValueStandsClearOfItsNeighboursValues) {
   EXPECT_EQ(CountText("0.400"), 2);
 }
 
+// Nineteen narrow middle spans (0.4 m, 50 wide at 125 per m, middles x 1525
+// to 2425) after a 4 m span, on a deck 12 m wide (x 1000..2500), and a last
+// 0.4 m span whose value stands beyond the chain's end (x 2517..2692). The
+// second row below holds at most (2983 - 437 + 17) / 192 = 13 values, 175
+// long and 17 apart, from the first narrow span's centred place (x 1437) to
+// 17 short of the frame (x 3983); the first row at most five, each over its
+// own span's middle and 17 past the last (x 1437, 1629, 1821, 2013, 2205;
+// the next would end past 2483). 13 + 5 < 19: some values are left out.
+// The second row is full, x 1612 + 192k; each of its values has a leader
+// from a narrow span's middle; the others' spans are marked "*" in the first
+// row (y 5351), over the chain and clear of its values; the legend stands
+// at the frame's right side, 17 in from its top corner: x 4000 - 17, foot
+// 300 + 17 + 14 * 35 = 807.
+TEST_F(SlabPlanTest, ValuesNoRowHoldsAreLeftOutAndMarked) {
+  AddPanel(0.4, 0.4);
+  Plan({0, 36}, {0,   4,   4.4, 4.8,  5.2,  5.6,  6,    6.4,  6.8,  7.2,  7.6, 8,
+                 8.4, 8.8, 9.2, 9.6,  10,   10.4, 10.8, 11.2, 11.6, 12});
+  ASSERT_DOUBLE_EQ(report.FigScale, 125);
+  EXPECT_TRUE(HasText("K 2692 5264   70   70  180 2", "0.400"));
+  std::vector<int> second, first, marks;
+  for (const auto& [k, text] : Texts()) {
+    int x, y, w, h, angle, pen;
+    if (std::sscanf(k.c_str(), "K %d %d %d %d %d %d", &x, &y, &w, &h, &angle, &pen) != 6 || angle != 180) continue;
+    if (text == "0.400" && y == 5551) second.push_back(x);
+    if (text == "0.400" && y == 5351) first.push_back(x);
+    if (text == "*") {
+      EXPECT_EQ(y, 5351) << k;
+      marks.push_back(x);
+    }
+  }
+  std::sort(second.begin(), second.end());
+  ASSERT_EQ(second.size(), 13u);
+  for (std::size_t k = 0; k < second.size(); ++k) EXPECT_EQ(second[k], 1612 + 192 * static_cast<int>(k));
+  int leaders = 0;
+  for (const std::string& l : figure) {
+    int x1, y1, x2, y2, kind, pen;
+    if (std::sscanf(l.c_str(), "L %d %d %d %d %d %d", &x1, &y1, &x2, &y2, &kind, &pen) == 6 && y1 == 5250 &&
+        y2 > 5300 && x1 >= 1525 && x1 <= 2425 && (x1 - 1525) % 50 == 0)
+      ++leaders;
+  }
+  EXPECT_EQ(leaders, 13);
+  EXPECT_LE(first.size(), 5u);
+  EXPECT_LT(first.size() + second.size(), 19u);
+  ASSERT_FALSE(marks.empty());
+  for (const int m : marks) {
+    EXPECT_GE(m - 35, 1000 + 17);
+    EXPECT_LE(m, 2500 - 17);
+    for (const int v : first) EXPECT_TRUE(m - 35 >= v + 17 || m + 17 <= v - 175) << m << " against " << v;
+  }
+  EXPECT_TRUE(HasText("K 3983  807   70   70   90 2", Sj("* 寸法値を省略")));
+  EXPECT_EQ(CountText(Sj("* 寸法値を省略")), 1);
+}
+
+// Where the rows hold every value, nothing is marked and no legend stands.
+TEST_F(SlabPlanTest, NoMarkNorLegendWhereEveryValueStands) {
+  AddPanel(0.4, 0.4);
+  Plan({0, 0.4, 0.8, 1.2, 6}, {0, 0.4, 0.8, 1.2, 10, 10.4, 10.8, 11.2, 20});
+  ASSERT_DOUBLE_EQ(report.FigScale, 125);
+  EXPECT_EQ(CountText("0.400"), 3 + 6);
+  EXPECT_EQ(CountText("*"), 0);
+  EXPECT_EQ(CountText(Sj("* 寸法値を省略")), 0);
+}
+
 // An edge cell 0.1 m across at 250 per m (25 wide, 11 inside the lines'
 // tenth of T each side, under a third of T 70) has its label "S 1" beside it,
 // outside the outline in the band the chains' extension lines leave free,
