@@ -131,6 +131,17 @@ struct PlacedValue {
   bool bent = false;
 };
 
+// A chain's moved values as placed: each value in a row, or left out (row
+// 0) where no row has room for it; a run of neighbouring values left out has
+// one mark in the first row, over the run, where its glyphs begin along the
+// chain.
+struct ChainPlacement {
+  std::vector<PlacedValue> values;
+  std::vector<int> marks;
+  int leftOut = 0;
+  int crossing = 0;  // leaders crossing a value on the chain
+};
+
 // Neighbouring narrow spans' values would print over each other in one row,
 // and a value pushed along a row stands over another span and reads as that
 // span's. A value in the first row keeps its glyphs over its own span's
@@ -148,23 +159,46 @@ struct PlacedValue {
 // later values must go: fewest leaders crossing a value on the chain, then
 // least slant, then least movement, then fewest values in the second row.
 // None where a value of the second row would end past `secondEnd`.
-std::optional<std::vector<PlacedValue>> PlaceMovedValuesWithin(const std::vector<MovedValue>& values,
-                                                               const std::vector<AlongSpan>& standing,
-                                                               int chainLength, int gap, int overallFrom,
-                                                               int overallTo, const RowDepths& depth, int secondEnd) {
+// With `leaveOut`, a value may instead be left out: its run of neighbouring
+// values left out takes one mark `markLength` long in the first row, as a
+// value there would, centred over the run's middles and starting at the
+// latest at its last; no leader then crosses a value on the chain, and
+// fewest values left out come first of all.
+std::optional<ChainPlacement> PlaceMovedValuesWithin(const std::vector<MovedValue>& values,
+                                                     const std::vector<AlongSpan>& standing, int chainLength,
+                                                     int gap, int overallFrom, int overallTo,
+                                                     const RowDepths& depth, int secondEnd, bool leaveOut,
+                                                     int markLength) {
   constexpr int kNone = -1000000;
   struct Cost {
-    long crossed = 0, slant = 0, shift = 0, second = 0;
+    long leftOut = 0, crossed = 0, slant = 0, shift = 0, second = 0;
     auto operator<=>(const Cost&) const = default;
   };
   // What later values meet: the ends of the two rows' last values, the
   // end of the last leader's passage through the first row and where it
-  // stands at a bent leader's stem's end.
+  // stands at a bent leader's stem's end; the run of values left out
+  // that the last value ends (the first and last middles), whose mark is
+  // placed once the run ends, and the mark placed for the run that ended
+  // just before this state's value.
   struct State {
     int end1, end2, slotEnd, stemEnd;
     Cost cost;
     int parent;
     PlacedValue choice;
+    bool runOpen = false;
+    int runFirst = 0, runLast = 0;
+    int mark = kNone;
+  };
+  // The open run's mark in the first row; false where it finds no room.
+  auto closeRun = [&](State& s) {
+    if (!s.runOpen) return true;
+    const int centre = (s.runFirst + s.runLast) / 2;
+    const int from = std::max({centre - markLength / 2, s.end1 + gap, gap, s.slotEnd});
+    if (from > s.runLast || from + markLength > chainLength - gap) return false;
+    s.mark = from;
+    s.end1 = from + markLength;
+    s.runOpen = false;
+    return true;
   };
   const int D = depth.secondNear;
   std::vector<std::vector<State>> steps(values.size() + 1);
@@ -173,13 +207,26 @@ std::optional<std::vector<PlacedValue>> PlaceMovedValuesWithin(const std::vector
     const MovedValue& v = values[k];
     std::vector<State> next;
     for (std::size_t si = 0; si < steps[k].size(); ++si) {
-      const State& s = steps[k][si];
       const int parent = static_cast<int>(si);
+      if (leaveOut) {
+        State out = steps[k][si];
+        out.cost.leftOut += 1;
+        out.parent = parent;
+        out.choice = {0, 0, 0, false};
+        out.mark = kNone;
+        if (!out.runOpen) out.runFirst = v.middle;
+        out.runOpen = true;
+        out.runLast = v.middle;
+        next.push_back(out);
+      }
+      State s = steps[k][si];
+      s.mark = kNone;
+      if (!closeRun(s)) continue;
       const int from = std::max({v.from, s.end1 + gap, gap, s.slotEnd});
       if (from <= v.middle && from + v.length <= chainLength - gap)
         next.push_back({from + v.length, s.end2, s.slotEnd, s.stemEnd,
-                        {s.cost.crossed, s.cost.slant, s.cost.shift + (from - v.from), s.cost.second}, parent,
-                        {1, from - v.from, 0, false}});
+                        {s.cost.leftOut, s.cost.crossed, s.cost.slant, s.cost.shift + (from - v.from), s.cost.second},
+                        parent, {1, from - v.from, 0, false}, false, 0, 0, s.mark});
       // The leader from the middle m to p at the second row's edge stands
       // m + (p - m) * (d - S) / (D - S) along at depth d, S 0 for a straight
       // leader, the stem's end for a bent one; its end p the least that
@@ -206,12 +253,12 @@ std::optional<std::vector<PlacedValue>> PlaceMovedValuesWithin(const std::vector
                  at(p, depth.valuesNear) - gap / 2 <= o.to;
         });
         const int place = std::max(second, p == v.middle ? second : p - v.length / 2);
-        if (place + v.length > secondEnd) continue;
+        if (place + v.length > secondEnd || (leaveOut && crosses)) continue;
         next.push_back({s.end1, place + v.length, at(p, depth.firstFar) + gap / 2,
                         bent ? v.middle + gap / 2 : at(p, depth.stem) + gap / 2,
-                        {s.cost.crossed + crosses, s.cost.slant + (p - v.middle), s.cost.shift + (place - v.from),
-                         s.cost.second + 1},
-                        parent, {2, place - v.from, p, true, bent}});
+                        {s.cost.leftOut, s.cost.crossed + crosses, s.cost.slant + (p - v.middle),
+                         s.cost.shift + (place - v.from), s.cost.second + 1},
+                        parent, {2, place - v.from, p, true, bent}, false, 0, 0, s.mark});
       }
     }
     // Keep only the states no other state beats in every respect: the
@@ -219,49 +266,87 @@ std::optional<std::vector<PlacedValue>> PlaceMovedValuesWithin(const std::vector
     std::sort(next.begin(), next.end(), [](const State& a, const State& b) { return a.cost < b.cost; });
     for (const State& n : next) {
       const bool beaten = std::any_of(steps[k + 1].begin(), steps[k + 1].end(), [&](const State& o) {
-        return o.end1 <= n.end1 && o.end2 <= n.end2 && o.slotEnd <= n.slotEnd && o.stemEnd <= n.stemEnd;
+        return o.end1 <= n.end1 && o.end2 <= n.end2 && o.slotEnd <= n.slotEnd && o.stemEnd <= n.stemEnd &&
+               o.runOpen == n.runOpen && (!o.runOpen || o.runFirst == n.runFirst);
       });
       if (!beaten) steps[k + 1].push_back(n);
     }
     if (steps[k + 1].empty()) return std::nullopt;
   }
-  std::vector<PlacedValue> placed(values.size());
-  int at = 0;  // the cheapest last state: the first, sorted by cost
-  for (std::size_t k = values.size(); k > 0; --k) {
-    placed[k - 1] = steps[k][static_cast<std::size_t>(at)].choice;
-    at = steps[k][static_cast<std::size_t>(at)].parent;
+  // The cheapest last state whose run left open finds room for its mark:
+  // the first such, sorted by cost.
+  std::size_t at = 0;
+  int lastMark = kNone;
+  for (; at < steps.back().size(); ++at) {
+    State s = steps.back()[at];
+    s.mark = kNone;
+    if (closeRun(s)) {
+      lastMark = s.mark;
+      break;
+    }
   }
+  if (at == steps.back().size()) return std::nullopt;
+  ChainPlacement placed;
+  placed.values.resize(values.size());
+  placed.leftOut = static_cast<int>(steps.back()[at].cost.leftOut);
+  placed.crossing = static_cast<int>(steps.back()[at].cost.crossed);
+  if (lastMark != kNone) placed.marks.push_back(lastMark);
+  for (std::size_t k = values.size(); k > 0; --k) {
+    const State& s = steps[k][at];
+    placed.values[k - 1] = s.choice;
+    if (s.mark != kNone) placed.marks.push_back(s.mark);
+    at = static_cast<std::size_t>(s.parent);
+  }
+  std::reverse(placed.marks.begin(), placed.marks.end());
   return placed;
 }
 
 // Values that only move on along the chain can run past the figure's frame
 // where narrow spans crowd the chain's far end: there they move back along
 // it instead, placed as on the chain turned end for end, where the second
-// row ends at `secondBack` from the far end. Failing that too, they run on as
-// far as they need.
-std::vector<PlacedValue> PlaceMovedValues(const std::vector<MovedValue>& values,
-                                          const std::vector<AlongSpan>& standing, int chainLength, int gap,
-                                          int overallFrom, int overallTo, const RowDepths& depth, int secondOn,
-                                          int secondBack) {
-  if (auto on = PlaceMovedValuesWithin(values, standing, chainLength, gap, overallFrom, overallTo, depth, secondOn))
-    return *on;
+// row ends at `secondBack` from the far end. Where neither way holds them
+// all, or only with a leader through a value on the chain, the fewest are
+// left out, each run of them marked over its spans (`markLength` long);
+// where even that finds no room for a mark, they run on as far as they need.
+ChainPlacement PlaceMovedValues(const std::vector<MovedValue>& values, const std::vector<AlongSpan>& standing,
+                                int chainLength, int gap, int overallFrom, int overallTo, const RowDepths& depth,
+                                int secondOn, int secondBack, int markLength) {
   const int L = chainLength;
   std::vector<MovedValue> turned;
   for (auto v = values.rbegin(); v != values.rend(); ++v)
     turned.push_back({L - v->from - v->length, v->length, L - v->middle});
   std::vector<AlongSpan> turnedStanding;
   for (const AlongSpan& o : standing) turnedStanding.push_back({L - o.to, L - o.from});
-  if (auto back = PlaceMovedValuesWithin(turned, turnedStanding, L, gap, L - overallTo, L - overallFrom, depth,
-                                         secondBack)) {
-    std::vector<PlacedValue> placed(back->rbegin(), back->rend());
-    for (PlacedValue& p : placed) {
-      p.shift = -p.shift;
-      if (p.leader) p.leaderEnd = L - p.leaderEnd;
+  auto on = [&](bool leaveOut) {
+    return PlaceMovedValuesWithin(values, standing, L, gap, overallFrom, overallTo, depth, secondOn, leaveOut,
+                                  markLength);
+  };
+  auto back = [&](bool leaveOut) -> std::optional<ChainPlacement> {
+    auto placed = PlaceMovedValuesWithin(turned, turnedStanding, L, gap, L - overallTo, L - overallFrom, depth,
+                                         secondBack, leaveOut, markLength);
+    if (!placed) return std::nullopt;
+    ChainPlacement p;
+    p.leftOut = placed->leftOut;
+    p.crossing = placed->crossing;
+    p.values.assign(placed->values.rbegin(), placed->values.rend());
+    for (PlacedValue& v : p.values) {
+      v.shift = -v.shift;
+      if (v.leader) v.leaderEnd = L - v.leaderEnd;
     }
-    return placed;
-  }
-  return *PlaceMovedValuesWithin(values, standing, chainLength, gap, overallFrom, overallTo, depth,
-                                 std::numeric_limits<int>::max());
+    for (auto m = placed->marks.rbegin(); m != placed->marks.rend(); ++m) p.marks.push_back(L - *m - markLength);
+    return p;
+  };
+  const auto onAll = on(false);
+  if (onAll && onAll->crossing == 0) return *onAll;
+  const auto backAll = back(false);
+  if (backAll && backAll->crossing == 0) return *backAll;
+  auto onOut = on(true), backOut = back(true);
+  if (onOut && (!backOut || onOut->leftOut <= backOut->leftOut)) return *onOut;
+  if (backOut) return *backOut;
+  if (onAll) return *onAll;
+  if (backAll) return *backAll;
+  return *PlaceMovedValuesWithin(values, standing, L, gap, overallFrom, overallTo, depth,
+                                 std::numeric_limits<int>::max(), false, markLength);
 }
 
 }  // namespace
@@ -309,6 +394,11 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
   // its values reach over where they run past their narrow span's ends, and
   // short of the overall dimension line (200 out).
   const int gap = T / 4;
+  // A value left out where no row has room for it is marked, as the pile
+  // plan marks its chains', with "*" in the first row over its span (one for
+  // a run of them), and the legend says what the mark means.
+  const std::string mark = "*";
+  const int markLength = TextLength(mark) * T / 2;
   auto sizeFor = [&](const std::string& text, int span) { return SizeFor(text, span, T, gap); };
   const RowDepths depth{
       t + T + gap, t + T + gap + T, 200 + t, 200 + t + T, 200 + t + T + gap, t, t + T, t + T + gap / 2};
@@ -345,9 +435,9 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
   for (double a : A) linesX.push_back(map.Y(a));
   const std::vector<MovedValue> movedX = GatherMovedValues(A, linesX, yB, 90, T, gap);
   // Up to the frame's top, or back down to its foot.
-  const std::vector<PlacedValue> placedX =
+  const ChainPlacement placedX =
       PlaceMovedValues(movedX, StandingValues(A, linesX, yB, 90, T, gap), yB - yT, gap, overallXFrom, overallXTo,
-                       depth, yB - kFrameTop - gap, kFrameBottom - gap - yT);
+                       depth, yB - kFrameTop - gap, kFrameBottom - gap - yT, markLength);
   std::size_t nextX = 0;
   int y1 = yB;
   for (std::size_t i = 1; i < A.size(); ++i) {
@@ -372,7 +462,11 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
         } else {
           // The first row between the chain's values and the overall
           // line, the second beyond the overall value.
-          const PlacedValue& p = placedX[nextX++];
+          const PlacedValue& p = placedX.values[nextX++];
+          if (p.row == 0) {
+            y1 = y2;
+            continue;
+          }
           x = 750 - (p.row == 1 ? depth.firstNear : depth.secondNear);
           foot = (from + y2) / 2 + length / 2 - p.shift;
           // From the span's middle on the chain's dimension line to the
@@ -392,6 +486,7 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
     }
     y1 = y2;
   }
+  for (const int m : placedX.marks) f.Text(750 - depth.firstNear, yB - m, T, T, 90, 2, mark);
 
   // 6-8. Extension lines, overall and span dimensions below.
   line(xL, 5500, xL, 5100);
@@ -423,9 +518,9 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
   const std::vector<MovedValue> movedY = GatherMovedValues(B, linesY, xL, 180, T, gap);
   // Up to the frame's right side, or back to the left chain's second
   // column, which may run on below the plan.
-  const std::vector<PlacedValue> placedY =
+  const ChainPlacement placedY =
       PlaceMovedValues(movedY, StandingValues(B, linesY, xL, 180, T, gap), xR - xL, gap, overallYFrom, overallYTo,
-                       depth, kFrameRight - gap - xL, xR - (750 - depth.secondNear + gap));
+                       depth, kFrameRight - gap - xL, xR - (750 - depth.secondNear + gap), markLength);
   std::size_t nextY = 0;
   int x1 = xL;
   for (std::size_t j = 1; j < B.size(); ++j) {
@@ -449,7 +544,11 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
         } else {
           // The first row between the chain's values and the overall
           // line, the second beyond the overall value.
-          const PlacedValue& p = placedY[nextY++];
+          const PlacedValue& p = placedY.values[nextY++];
+          if (p.row == 0) {
+            x1 = x2;
+            continue;
+          }
           x = (x1 + x2) / 2 + length / 2 + p.shift;
           y = 5250 + (p.row == 1 ? depth.firstNear : depth.secondNear);
           if (p.leader) {
@@ -466,6 +565,13 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
       f.Text(x, y, size, size, 180, 2, text);
     }
     x1 = x2;
+  }
+  for (const int m : placedY.marks) f.Text(xL + m + markLength, 5250 + depth.firstNear, T, T, 180, 2, mark);
+  // The legend reads as the title does, at the far end of the frame's right
+  // side, where neither chain's values nor the labels beside the deck reach.
+  if (!placedX.marks.empty() || !placedY.marks.empty()) {
+    const std::string legend = Sj("* 寸法値を省略");
+    f.Text(kFrameRight - gap, kFrameTop + gap + TextLength(legend) * T / 2, T, T, 90, 2, legend);
   }
 
   // 9. Cell labels: the first panel whose spans match the cell's.

@@ -596,6 +596,33 @@ TEST_F(LoadSharingFigureTest, BeamAlongFigureYWhenLeftRight) {
   ExpectModelFigureSound(folder / "ZM_HKB.PZK");
 }
 
+// The plan drawing is the slab plan's: a chain too crowded for its rows
+// leaves values out and marks them as there. Nineteen narrow middle spans
+// (0.4 m, 50 wide at 125 per m) after a 4 m span on a deck 12 m wide: the
+// second row holds (2983 - 437 + 17) / 192 = 13 values, x 1612 + 192k at
+// y 5551, the first row (y 5351) at most five; the legend at x 4000 - 17,
+// foot 300 + 17 + 14 * 35 = 807.
+TEST_F(LoadSharingFigureTest, ACrowdedChainMarksWhatItLeavesOutAsTheSlabPlanDoes) {
+  report.Conditions.PlanExtentX = 36;
+  report.Conditions.PlanExtentY = 12;
+  report.Conditions.GridCoordX = {0, 36};
+  report.Conditions.GridCoordY = {0,   4,   4.4, 4.8, 5.2, 5.6,  6,    6.4,  6.8,  7.2,  7.6, 8,
+                                  8.4, 8.8, 9.2, 9.6, 10,  10.4, 10.8, 11.2, 11.6, 12};
+  Spans({5}, 4, 4);
+  ASSERT_TRUE(report.WriteLoadSharingFigure());
+  EXPECT_DOUBLE_EQ(report.FigScale, 125.0);
+  const auto lines = File("ZM_HKB.PZK");
+  for (int k = 0; k < 13; ++k) {
+    char command[64];
+    std::snprintf(command, sizeof command, "K %4d 5551   70   70  180 2", 1612 + 192 * k);
+    EXPECT_TRUE(HasModelText(lines, command, "0.400")) << command;
+  }
+  EXPECT_LT(Count(lines, "0.400"), 1 + 13 + 5);
+  EXPECT_GE(Count(lines, "*"), 1);
+  EXPECT_TRUE(HasModelText(lines, "K 3983  807   70   70   90 2", Sj("* 寸法値を省略")));
+  ExpectModelFigureSound(folder / "ZM_HKB.PZK");
+}
+
 TEST(IntersectSegmentLinesTest, CrossingAndParallelLines) {
   const auto p = IntersectSegmentLines({0, 0}, {10, 10}, {0, 10}, {10, 0});
   ASSERT_TRUE(p);

@@ -487,6 +487,169 @@ TEST_F(SlabPlanTest, AFirstRowValueStandsClearOfItsNeighboursValues) {
   EXPECT_EQ(CountText("0.400"), 2);
 }
 
+// Nineteen narrow middle spans (0.4 m, 50 wide at 125 per m, middles x 1525
+// to 2425) after a 4 m span, on a deck 12 m wide (x 1000..2500), and a last
+// 0.4 m span whose value stands beyond the chain's end (x 2517..2692). The
+// second row below holds at most (2983 - 437 + 17) / 192 = 13 values, 175
+// long and 17 apart, from the first narrow span's centred place (x 1437) to
+// 17 short of the frame (x 3983); the first row at most five, each over its
+// own span's middle and 17 past the last (x 1437, 1629, 1821, 2013, 2205;
+// the next would end past 2483). 13 + 5 < 19: some values are left out.
+// The second row is full, x 1612 + 192k; each of its values has a leader
+// from a narrow span's middle; the others' spans are marked "*" in the first
+// row (y 5351), over the chain and clear of its values; the legend stands
+// at the frame's right side, 17 in from its top corner: x 4000 - 17, foot
+// 300 + 17 + 14 * 35 = 807.
+TEST_F(SlabPlanTest, ValuesNoRowHoldsAreLeftOutAndMarked) {
+  AddPanel(0.4, 0.4);
+  Plan({0, 36}, {0,   4,   4.4, 4.8,  5.2,  5.6,  6,    6.4,  6.8,  7.2,  7.6, 8,
+                 8.4, 8.8, 9.2, 9.6,  10,   10.4, 10.8, 11.2, 11.6, 12});
+  ASSERT_DOUBLE_EQ(report.FigScale, 125);
+  EXPECT_TRUE(HasText("K 2692 5264   70   70  180 2", "0.400"));
+  std::vector<int> second, first, marks;
+  for (const auto& [k, text] : Texts()) {
+    int x, y, w, h, angle, pen;
+    if (std::sscanf(k.c_str(), "K %d %d %d %d %d %d", &x, &y, &w, &h, &angle, &pen) != 6 || angle != 180) continue;
+    if (text == "0.400" && y == 5551) second.push_back(x);
+    if (text == "0.400" && y == 5351) first.push_back(x);
+    if (text == "*") {
+      EXPECT_EQ(y, 5351) << k;
+      marks.push_back(x);
+    }
+  }
+  std::sort(second.begin(), second.end());
+  ASSERT_EQ(second.size(), 13u);
+  for (std::size_t k = 0; k < second.size(); ++k) EXPECT_EQ(second[k], 1612 + 192 * static_cast<int>(k));
+  int leaders = 0;
+  for (const std::string& l : figure) {
+    int x1, y1, x2, y2, kind, pen;
+    if (std::sscanf(l.c_str(), "L %d %d %d %d %d %d", &x1, &y1, &x2, &y2, &kind, &pen) == 6 && y1 == 5250 &&
+        y2 > 5300 && x1 >= 1525 && x1 <= 2425 && (x1 - 1525) % 50 == 0)
+      ++leaders;
+  }
+  EXPECT_EQ(leaders, 13);
+  EXPECT_LE(first.size(), 5u);
+  EXPECT_LT(first.size() + second.size(), 19u);
+  ASSERT_FALSE(marks.empty());
+  for (const int m : marks) {
+    EXPECT_GE(m - 35, 1000 + 17);
+    EXPECT_LE(m, 2500 - 17);
+    for (const int v : first) EXPECT_TRUE(m - 35 >= v + 17 || m + 17 <= v - 175) << m << " against " << v;
+  }
+  EXPECT_TRUE(HasText("K 3983  807   70   70   90 2", Sj("* 寸法値を省略")));
+  EXPECT_EQ(CountText(Sj("* 寸法値を省略")), 1);
+}
+
+// Plans crowded with short spans, down to a thousandth of a metre and 0
+// (two rows at one place), such as a pier of 20 pile rows each way can
+// have. On both chains every value and mark stands within the frame (x
+// 300..4000, y 300..6200), no two overlap, and no leader (a line from a
+// chain's dimension line out past its values) runs through one: a value
+// the rows cannot hold so is left out and marked instead. Glyph boxes as
+// the figure writes them: turned 180 degrees, length x size / 2 left of x
+// and size below y; turned 90, size left of x and length x size / 2 up
+// from the foot.
+struct DensePlanCase {
+  const char* what;
+  std::vector<double> x, y;
+};
+
+void PrintTo(const DensePlanCase& c, std::ostream* os) { *os << c.what; }
+
+class SlabPlanDenseTest : public SlabPlanTest, public ::testing::WithParamInterface<DensePlanCase> {};
+
+TEST_P(SlabPlanDenseTest, ChainTextsStayInTheFrameClearOfEachOtherAndOfLeaders) {
+  const DensePlanCase& c = GetParam();
+  Plan(c.x, c.y);
+  struct Box {
+    int left, top, right, bottom;
+    std::string text;
+  };
+  std::vector<Box> texts;
+  for (const auto& [k, text] : Texts()) {
+    int x, y, w, h, angle, pen;
+    if (std::sscanf(k.c_str(), "K %d %d %d %d %d %d", &x, &y, &w, &h, &angle, &pen) != 6 || w == 120) continue;
+    const int length = static_cast<int>(text.size()) * w / 2;
+    if (angle == 180 && y >= 5250) texts.push_back({x - length, y, x, y + h, text});
+    if (angle == 90 && (x <= 750 || x >= 3900)) texts.push_back({x - h, y - length, x, y, text});
+  }
+  ASSERT_FALSE(texts.empty());
+  for (const Box& b : texts) {
+    EXPECT_TRUE(b.left >= 300 && b.right <= 4000 && b.top >= 300 && b.bottom <= 6200)
+        << b.text << " at " << b.left << ".." << b.right << ", " << b.top << ".." << b.bottom;
+  }
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    for (std::size_t j = i + 1; j < texts.size(); ++j) {
+      const Box &a = texts[i], &b = texts[j];
+      EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
+          << a.text << " at " << a.left << ", " << a.top << " over " << b.text << " at " << b.left << ", " << b.top;
+    }
+  // A segment meets a box's inside (a leader ending on a value's edge only
+  // touches it): clipped against the box shrunk by 1.
+  auto through = [](double x1, double y1, double x2, double y2, const Box& b) {
+    double t0 = 0.0, t1 = 1.0;
+    const double dx = x2 - x1, dy = y2 - y1;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {x1 - (b.left + 1), (b.right - 1) - x1, y1 - (b.top + 1), (b.bottom - 1) - y1};
+    for (int k = 0; k < 4; ++k) {
+      if (p[k] == 0.0) {
+        if (q[k] < 0.0) return false;
+      } else if (p[k] < 0.0) {
+        t0 = std::max(t0, q[k] / p[k]);
+      } else {
+        t1 = std::min(t1, q[k] / p[k]);
+      }
+    }
+    return t0 < t1;
+  };
+  for (const std::string& l : figure) {
+    int x1, y1, x2, y2, kind, pen;
+    if (std::sscanf(l.c_str(), "L %d %d %d %d %d %d", &x1, &y1, &x2, &y2, &kind, &pen) != 6) continue;
+    const bool below = std::min(y1, y2) >= 5250 && std::max(y1, y2) > 5300;
+    const bool left = std::max(x1, x2) <= 750 && std::min(x1, x2) < 700;
+    if (!below && !left) continue;
+    for (const Box& b : texts) EXPECT_FALSE(through(x1, y1, x2, y2, b)) << l << " through " << b.text;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plans, SlabPlanDenseTest,
+    ::testing::Values(
+        DensePlanCase{"CrowdedBothWays",
+                      {0, 6.998, 7.248, 7.548, 7.798, 7.799, 8.199, 8.249, 8.749, 9.499, 9.999, 10.749},
+                      {0,      6.724,  6.725,  6.775,  6.825,  7.425,  7.425,  8.175,  8.775,  9.075, 9.475,
+                       10.225, 10.425, 10.426, 10.426, 11.026, 11.326, 11.326, 11.326, 11.726, 12.126}},
+        DensePlanCase{"ShortSpansAmongLongOnes",
+                      {0, 10.564, 15.658, 19.742, 30.915, 41.153, 48.101, 53.413, 59.619, 65.687, 68.012, 68.062,
+                       68.162, 69.960, 70.160, 70.660},
+                      {0,      0.1,    3.867,  6.989,  8.933,  12.564, 15.258, 18.378, 21.523, 28.544, 30.172,
+                       32.621, 34.227, 34.477, 39.025, 39.325, 41.018, 41.318, 49.468, 49.718, 49.968}},
+        DensePlanCase{"ZeroSpansAmongShortOnes",
+                      {0, 6.775, 16.582, 19.3, 23.254, 29.613, 39.023, 39.123, 42.997, 48.927, 56.989, 59.662,
+                       63.337, 74.895, 79.321, 85.715, 96.452},
+                      {0,      1.25,   3.196,  12.238, 22.36,  22.36,  22.36,  22.361, 23.611, 25.938, 31.069,
+                       31.069, 31.269, 31.369, 34.091, 34.091, 40.53,  40.73,  44.308, 45.058, 53.563, 57.346}},
+        DensePlanCase{"CrowdedNearEnd",
+                      {0, 5.243, 5.293, 5.493, 6.243, 6.243, 6.293, 6.493, 6.993, 7.993, 7.994, 8.094, 8.694,
+                       9.294, 9.694, 9.695, 9.745, 9.746, 10.996, 11.196},
+                      {0, 3.908, 4.158, 4.208, 4.258, 4.658, 4.658, 5.158, 13.615, 20.604, 21.854, 23.628, 23.928,
+                       34.275}},
+        DensePlanCase{"NineteenNarrowSpansAtTheFarEnd",
+                      {0, 36},
+                      {0,   4,   4.4, 4.8,  5.2,  5.6,  6,    6.4,  6.8,  7.2,  7.6, 8,
+                       8.4, 8.8, 9.2, 9.6,  10,   10.4, 10.8, 11.2, 11.6, 12}}),
+    [](const ::testing::TestParamInfo<DensePlanCase>& info) { return std::string(info.param.what); });
+
+// Where the rows hold every value, nothing is marked and no legend stands.
+TEST_F(SlabPlanTest, NoMarkNorLegendWhereEveryValueStands) {
+  AddPanel(0.4, 0.4);
+  Plan({0, 0.4, 0.8, 1.2, 6}, {0, 0.4, 0.8, 1.2, 10, 10.4, 10.8, 11.2, 20});
+  ASSERT_DOUBLE_EQ(report.FigScale, 125);
+  EXPECT_EQ(CountText("0.400"), 3 + 6);
+  EXPECT_EQ(CountText("*"), 0);
+  EXPECT_EQ(CountText(Sj("* 寸法値を省略")), 0);
+}
+
 // An edge cell 0.1 m across at 250 per m (25 wide, 11 inside the lines'
 // tenth of T each side, under a third of T 70) has its label "S 1" beside it,
 // outside the outline in the band the chains' extension lines leave free,

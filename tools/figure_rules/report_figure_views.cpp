@@ -9,12 +9,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <numbers>
+#include <random>
 #include <set>
 #include <sstream>
 
 #include "common/cp932_text.h"
 #include "kelvane/data/pile_catalogue.h"
 #include "kelvane/runcontrol/headless_run.h"
+#include "mirolet/report_generator.h"
 #include "mirolet/report_readers.h"
 #include "tools/project_files/project_files.h"
 #include "viewer/block_drawing.h"
@@ -259,6 +261,62 @@ bool WriteReportProject(const kelvane::InputData& data, const fs::path& builtPro
   return catalogue && WriteProjectFile(data, *catalogue, project);
 }
 
+DensePlan MakeDensePlan(int number) {
+  // The spans the pile-row page takes (0 to 1000 m in thousandths): mostly
+  // short ones down to a thousandth and some of them 0 (two rows at one
+  // place), between the spans of an ordinary deck, up to 20 pile rows and a
+  // cantilever at either edge each way.
+  std::mt19937 random(static_cast<std::uint32_t>(number) * 2654435761u + 12345u);
+  auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+  static constexpr double kShort[] = {0.0, 0.001, 0.05, 0.1, 0.2, 0.25, 0.3, 0.4, 0.5, 0.6, 0.75, 1.0, 1.25};
+  auto direction = [&]() {
+    std::vector<double> coords{0.0};
+    const int spans = pick(2, 21);
+    const int shortShare = pick(30, 95);  // percent
+    // The short spans all along, crowding the far half or the near half,
+    // or every span short but a long first one (the chain's far end full).
+    const int crowd = pick(0, 3);
+    for (int k = 0; k < spans; ++k) {
+      const bool far = 2 * k >= spans;
+      const int share = crowd == 3 ? (k == 0 ? 0 : 100) : crowd == 0 || (crowd == 1) == far ? shortShare : 10;
+      double span = pick(1, 100) <= share ? kShort[pick(0, 12)] : pick(1500, 12000) / 1000.0;
+      if (k == 0 || k + 1 == spans) span = span == 0.0 ? 0.5 : span;  // a deck edge beyond the outer row
+      coords.push_back(std::round((coords.back() + span) * 1000.0) / 1000.0);
+    }
+    return coords;
+  };
+  DensePlan plan;
+  plan.gridX = direction();
+  plan.gridY = direction();
+  return plan;
+}
+
+bool WriteDensePlan(const DensePlan& plan, const fs::path& folder, bool withPanels) {
+  mirolet::ReportGenerator report(folder);
+  report.FillLabels();
+  report.JobTitle = "DENSE PLAN";
+  report.Conditions.PlanExtentX = plan.gridX.back();
+  report.Conditions.PlanExtentY = plan.gridY.back();
+  report.Conditions.GridCoordX = plan.gridX;
+  report.Conditions.GridCoordY = plan.gridY;
+  report.Conditions.PlanLabelStyle = 0;
+  // Every cell a panel, as the slab design data make them, where asked.
+  for (std::size_t i = 1; withPanels && i < plan.gridX.size(); ++i)
+    for (std::size_t j = 1; j < plan.gridY.size(); ++j) {
+      const double a = plan.gridX[i] - plan.gridX[i - 1], b = plan.gridY[j] - plan.gridY[j - 1];
+      if (a <= 0.0 || b <= 0.0) continue;
+      const bool known = std::any_of(report.SlabPanels.begin(), report.SlabPanels.end(), [&](const auto& p) {
+        return std::fabs(p.SpanX - a) < 0.0001 && std::fabs(p.SpanY - b) < 0.0001;
+      });
+      if (known) continue;
+      auto& panel = report.SlabPanels.emplace_back();
+      panel.SpanX = a;
+      panel.SpanY = b;
+      panel.SpanRatio = a / b;
+    }
+  return static_cast<bool>(report.WriteSlabConditionsChapter());
+}
+
 int ReportFigureRulesMain(int argc, char** argv) {
   fs::path program = DRAVIK_PROGRAM_DIR;
   std::size_t kept = 5;
@@ -269,9 +327,18 @@ int ReportFigureRulesMain(int argc, char** argv) {
     std::optional<int> population, large;
   };
   std::vector<Pier> piers;
+  int densePlans = 0;
+  bool densePanels = true;
+  std::optional<fs::path> denseKept;  // where each dense plan's folder is kept, to look at
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "--program" && i + 1 < argc) {
+    if (a == "--dense-plans" && i + 1 < argc) {
+      densePlans = std::atoi(argv[++i]);
+    } else if (a == "--no-panels") {
+      densePanels = false;
+    } else if (a == "--keep-plans" && i + 1 < argc) {
+      denseKept = fs::path(argv[++i]);
+    } else if (a == "--program" && i + 1 < argc) {
       program = argv[++i];
     } else if (a == "--template") {
       piers.push_back({"template", std::nullopt, std::nullopt, std::nullopt});
@@ -291,7 +358,7 @@ int ReportFigureRulesMain(int argc, char** argv) {
     } else {
       std::fprintf(stderr,
                    "usage: figure_rules --report [--program <folder>] [--template] [--population <first> <count>] "
-                   "[--large <pile rows>]... [--cases <n>] [pier.qdm]...\n");
+                   "[--large <pile rows>]... [--dense-plans <n> [--no-panels] [--keep-plans <folder>]] [--cases <n>] [pier.qdm]...\n");
       return 1;
     }
   }
@@ -318,9 +385,20 @@ int ReportFigureRulesMain(int argc, char** argv) {
     }
     CheckReportFigures(*folder, pier.name, counts, kept);
   }
+  for (int k = 1; k <= densePlans; ++k) {
+    const fs::path folder = denseKept ? *denseKept / ("plan" + std::to_string(k)) : scratch;
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const std::string name = "dense plan " + std::to_string(k);
+    if (!WriteDensePlan(MakeDensePlan(k), folder, densePanels)) {
+      counts.failures.push_back(name + ": the slab plan cannot be written");
+      continue;
+    }
+    CheckReportFigures(folder, name, counts, kept);
+  }
   fs::remove_all(scratch);
 
-  std::printf("%ld reports of %zu piers\n", counts.reports, piers.size());
+  std::printf("%ld reports of %zu piers\n", counts.reports, piers.size() + static_cast<std::size_t>(densePlans));
   for (const auto& [name, kind] : counts.kinds) {
     std::printf("%s: %ld figures", name.c_str(), kind.figures);
     if (kind.leavingOut > 0)

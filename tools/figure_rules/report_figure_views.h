@@ -88,8 +88,20 @@ std::optional<std::filesystem::path> RunReport(const std::filesystem::path& buil
 bool WriteReportProject(const kelvane::InputData& data, const std::filesystem::path& builtProgram,
                         const std::filesystem::path& project);
 
+// A slab plan crowded with short spans, made from its number alone: the
+// grid lines of both directions, from 0 (the last the plan's extent).
+struct DensePlan {
+  std::vector<double> gridX, gridY;
+};
+DensePlan MakeDensePlan(int number);
+
+// The slab design-conditions chapter with its plan figure of `plan` written
+// in `folder` by the report program's own writer, every cell a panel or,
+// without `withPanels`, none (the chains alone); false when it cannot be.
+bool WriteDensePlan(const DensePlan& plan, const std::filesystem::path& folder, bool withPanels);
+
 // figure_rules --report [--program <folder>] [--template] [--population <first> <count>]
-// [--large <pile rows>]... [--cases <n>] [pier.qdm]...: the arguments after
+// [--large <pile rows>]... [--dense-plans <n> [--no-panels] [--keep-plans <folder>]] [--cases <n>] [pier.qdm]...: the arguments after
 // "--report".
 int ReportFigureRulesMain(int argc, char** argv);
 
