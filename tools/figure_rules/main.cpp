@@ -92,6 +92,14 @@ int main(int argc, char** argv) {
     std::printf("    named one step out, %-20s %ld\n", view.c_str(), n);
   std::printf("  %-34s %ld\n", "left out, named on zooming in", counts.leftOutNamedOnZoom);
   for (const auto& [view, n] : counts.leftOutByView) std::printf("    in a view %-29s %ld\n", view.c_str(), n);
+  for (const auto& [steps, n] : counts.leftOutBySteps)
+    std::printf("    named after %2d zoom steps %21s %ld\n", steps, "", n);
+  // Of the levels counted unnamed above, those the note leaves for a zoom
+  // that zooming in on names in no view up to the maximum zoom.
+  std::printf("  %-34s %ld\n", "unnamed at the maximum zoom", counts.unnamedAtMaximumZoom);
+  for (int c = 0; c < kelvane::ui::kUnnamedReasonCount; ++c)
+    if (const long n = counts.maximumZoomReasons[static_cast<std::size_t>(c)])
+      std::printf("    %-50s %ld\n", kelvane::ui::UnnamedReasonName(static_cast<kelvane::ui::UnnamedReason>(c)), n);
   // Why the levels counted above stay unnamed, each in the first reason
   // that holds.
   std::printf("  unnamed levels by reason (unnamed / named one step out):\n");
@@ -104,6 +112,7 @@ int main(int argc, char** argv) {
     for (const std::string& c : counts.cases[static_cast<std::size_t>(r)])
       std::printf("%s: %s\n", kelvane::ui::FigureRuleName(static_cast<kelvane::ui::FigureRule>(r)), c.c_str());
   for (const std::string& c : counts.leftOutCases) std::printf("left out, named on zooming in: %s\n", c.c_str());
+  for (const std::string& c : counts.maximumZoomCases) std::printf("unnamed at the maximum zoom: %s\n", c.c_str());
   for (int c = 0; c < kelvane::ui::kUnnamedReasonCount; ++c)
     for (const std::string& text : counts.reasonCases[static_cast<std::size_t>(c)])
       std::printf("unnamed, %s: %s\n", kelvane::ui::UnnamedReasonName(static_cast<kelvane::ui::UnnamedReason>(c)),

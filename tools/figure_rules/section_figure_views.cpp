@@ -25,9 +25,17 @@ using namespace kelvane::ui;
 constexpr int kWidth = 473;
 constexpr int kHeight = 385;
 constexpr double kTwipsPerPixel = 15.0;
-// A zoom on a level left out is centred on its point to the nearest this
-// many pixels: well inside the band of the zoom, 200 by 170 pixels.
-constexpr double kZoomGrid = 8.0;
+// The smallest band the window zooms in to (m), the arrow strips' step
+// (pixels), and bounds on a walk of zoom steps: from a fitted pier of a
+// hundred metres the maximum zoom lies eight steps in, and no mark lies more
+// than the picture's width in clicks from where a band fits.
+constexpr double kLeastBand = 0.3;
+constexpr double kScrollStep = 10.0;
+constexpr int kMostZoomSteps = 20;
+constexpr int kMostScrolls = 60;
+// A step that magnifies the view by less than this is no step: the window
+// is zoomed in as far as it goes.
+constexpr double kLeastMagnifying = 1.01;
 
 struct View {
   std::string name;
@@ -79,6 +87,10 @@ void FigureRuleCounts::Add(const FigureRuleCounts& other) {
   for (const auto& [view, n] : other.namedOneStepOutByView) namedOneStepOutByView[view] += n;
   leftOutNamedOnZoom += other.leftOutNamedOnZoom;
   for (const auto& [view, n] : other.leftOutByView) leftOutByView[view] += n;
+  for (const auto& [steps, n] : other.leftOutBySteps) leftOutBySteps[steps] += n;
+  unnamedAtMaximumZoom += other.unnamedAtMaximumZoom;
+  for (std::size_t c = 0; c < maximumZoomReasons.size(); ++c) maximumZoomReasons[c] += other.maximumZoomReasons[c];
+  maximumZoomCases.insert(maximumZoomCases.end(), other.maximumZoomCases.begin(), other.maximumZoomCases.end());
   for (std::size_t k = 0; k < unnamedReasons.size(); ++k)
     for (std::size_t c = 0; c < unnamedReasons[k].size(); ++c) unnamedReasons[k][c] += other.unnamedReasons[k][c];
   for (std::size_t c = 0; c < reasonCases.size(); ++c) {
@@ -104,15 +116,6 @@ bool ReadPier(const std::string& path, kelvane::InputData& data) {
   return true;
 }
 
-bool NamedOnZoomingIn(const FigureRecords& shown, const BrokenRule& unnamed,
-                      const std::function<FigureRecords(double x, double y)>& zoomedInAt, double twipsPerPixel) {
-  if (unnamed.rule != FigureRule::LevelUnnamed || !ShowsNote(shown)) return false;
-  FigureRuleLimits limits;
-  limits.pixel = twipsPerPixel;
-  return NamesLevelInView(zoomedInAt(unnamed.at.x / twipsPerPixel, unnamed.at.y / twipsPerPixel), unnamed.what,
-                          limits);
-}
-
 namespace {
 
 std::pair<long, long> Gridded(double x, double y) {
@@ -130,13 +133,67 @@ bool ZoomedInAt(ViewWindow& w, std::pair<long, long> at) {
 
 }  // namespace
 
+ZoomInWalk ZoomInOnMark(const ViewWindow& window, FigurePoint mark,
+                        const std::function<bool(const ViewWindow&)>& namesIt) {
+  ZoomInWalk walk;
+  walk.last = window;
+  ViewWindow& w = walk.last;
+  if (!(w.Scale > 0.0)) return walk;
+  // The mark's model point, followed through the scrolls and zooms.
+  const double mx = mark.x / w.Scale + w.Xmin, my = w.Ymax - mark.y / w.Scale;
+  const int pictureWidth = w.PicWidth - w.PicLeft, pictureHeight = w.PicHeight - w.PicTop;
+  for (int step = 0; step < kMostZoomSteps; ++step) {
+    // One pixel over the least: the band's corners are whole pixels.
+    const int least = static_cast<int>(std::ceil(kLeastBand * w.Scale)) + 1;
+    const int bandWidth = std::max(kZoomBandWidth, least), bandHeight = std::max(kZoomBandHeight, least);
+    if (bandWidth > pictureWidth || bandHeight > pictureHeight) break;
+    // The band's top left corner, centred on the mark to the nearest
+    // kZoomGrid pixels.
+    auto corner = [&] {
+      const auto [gx, gy] = Gridded((mx - w.Xmin) * w.Scale, (w.Ymax - my) * w.Scale);
+      return std::pair<int, int>{static_cast<int>(std::lround(static_cast<double>(gx) * kZoomGrid)) - bandWidth / 2,
+                                 static_cast<int>(std::lround(static_cast<double>(gy) * kZoomGrid)) - bandHeight / 2};
+    };
+    // The band is dragged inside the picture: a mark nearer its edge than
+    // half the band is first brought in by the arrow strips.
+    for (int clicks = 0; clicks < kMostScrolls; ++clicks) {
+      const auto [left, top] = corner();
+      int direction = -1;
+      if (left < 0)
+        direction = 3;  // show what lies further left: the mark moves right
+      else if (left + bandWidth > pictureWidth)
+        direction = 2;
+      else if (top < 0)
+        direction = 1;  // show what lies higher: the mark moves down
+      else if (top + bandHeight > pictureHeight)
+        direction = 0;
+      if (direction < 0) break;
+      ScrollView(w, direction, kScrollStep);
+      ++walk.scrolls;
+    }
+    const auto [left, top] = corner();
+    ViewWindow zoomed = w;
+    if (ZoomViewIn(zoomed, left, top, left + bandWidth, top + bandHeight) != ZoomOutcome::Zoomed ||
+        zoomed.Scale < w.Scale * kLeastMagnifying)
+      break;
+    w = zoomed;
+    ++walk.steps;
+    if (namesIt(w)) {
+      walk.named = true;
+      break;
+    }
+  }
+  return walk;
+}
+
 UnnamedVerdict JudgeUnnamed(const FigureRecords& shown, const BrokenRule& unnamed,
                             const std::function<bool(const std::string& value)>& namedOneStepOut,
-                            const std::function<FigureRecords(double x, double y)>& zoomedInAt,
-                            double twipsPerPixel) {
+                            const std::function<ZoomInWalk(const BrokenRule&)>& zoomInOnIt, ZoomInWalk* walked) {
   if (namedOneStepOut && namedOneStepOut(unnamed.what)) return UnnamedVerdict::NamedOneStepOut;
-  if (NamedOnZoomingIn(shown, unnamed, zoomedInAt, twipsPerPixel)) return UnnamedVerdict::LeftOutForAZoom;
-  return UnnamedVerdict::Unnamed;
+  if (unnamed.rule != FigureRule::LevelUnnamed || !ShowsNote(shown)) return UnnamedVerdict::Unnamed;
+  const ZoomInWalk walk = zoomInOnIt(unnamed);
+  if (walked) *walked = walk;
+  return walk.named ? UnnamedVerdict::LeftOutForAZoom : UnnamedVerdict::Unnamed;
 }
 
 UnnamedReason ReasonInView(const FigureRecords& shown, const BrokenRule& unnamed, const ViewWindow& window,
@@ -202,12 +259,19 @@ void CheckSectionViews(const kelvane::InputData& pierData, const std::string& pi
       SectionGeometry g;
       ViewWindow fitted;
       if (!DrawSectionView(input, choice, g, fitted, kWidth, kHeight)) continue;
+      // The levels a view on the way of a zoom names, painted once for the
+      // section: the walks on levels left out by the hundred in a crowded
+      // view start at a few piles and share their first steps.
+      std::map<std::array<double, 3>, std::set<std::string>> namedOnTheWay;
+      auto namesOnTheWay = [&](const ViewWindow& w, const std::string& value) {
+        const std::array<double, 3> key{w.Xmin, w.Ymax, w.Scale};
+        auto known = namedOnTheWay.find(key);
+        if (known == namedOnTheWay.end())
+          known = namedOnTheWay.emplace(key, LevelsNamedInView(Painted(input, g, w))).first;
+        return known->second.count(value) > 0;
+      };
       for (const View& view : Views(fitted)) {
         const FigureRecords shown = Painted(input, g, view.window);
-        // The view zoomed in at a point, painted once for the points a few
-        // pixels apart: the levels of a crowded fitted view left out by the
-        // hundred lie at a few piles.
-        std::map<std::pair<long, long>, FigureRecords> zooms;
         // What the view one zoom step out about the same centre names,
         // painted once for a zoomed view with a level unnamed.
         std::optional<std::set<std::string>> namedOut;
@@ -239,24 +303,46 @@ void CheckSectionViews(const kelvane::InputData& pierData, const std::string& pi
         for (BrokenRule b : CheckFigure(shown)) {
           char at[64];
           std::snprintf(at, sizeof at, " at (%.0f, %.0f)", b.at.x / kTwipsPerPixel, b.at.y / kTwipsPerPixel);
+          ZoomInWalk walked;
           const UnnamedVerdict verdict =
               b.rule != FigureRule::LevelUnnamed
                   ? UnnamedVerdict::Unnamed
                   : JudgeUnnamed(
                         shown, b, namedOneStepOut,
-                        [&](double x, double y) {
-                          const std::pair<long, long> point = Gridded(x, y);
-                          if (const auto known = zooms.find(point); known != zooms.end()) return known->second;
-                          ViewWindow zoomed = view.window;
-                          ZoomedInAt(zoomed, point);
-                          return zooms[point] = Painted(input, g, zoomed);
+                        [&](const BrokenRule& level) {
+                          return ZoomInOnMark(
+                              view.window, {level.at.x / kTwipsPerPixel, level.at.y / kTwipsPerPixel},
+                              [&](const ViewWindow& w) { return namesOnTheWay(w, level.what); });
                         },
-                        kTwipsPerPixel);
+                        &walked);
           if (verdict == UnnamedVerdict::LeftOutForAZoom) {
             ++counts.leftOutNamedOnZoom;
             ++counts.leftOutByView[view.name];
-            if (counts.leftOutCases.size() < casesKept) counts.leftOutCases.push_back(where + ": " + b.what + at);
+            ++counts.leftOutBySteps[walked.steps];
+            if (counts.leftOutCases.size() < casesKept)
+              counts.leftOutCases.push_back(where + ": " + b.what + at + ", named after " +
+                                            std::to_string(walked.steps) + " zoom steps");
             continue;
+          }
+          if (verdict == UnnamedVerdict::Unnamed && walked.last.Scale > 0.0) {
+            // Walked in to the maximum zoom and never named: why not, there,
+            // at its mark in that view.
+            ++counts.unnamedAtMaximumZoom;
+            const double mx = b.at.x / kTwipsPerPixel / view.window.Scale + view.window.Xmin;
+            const double my = view.window.Ymax - b.at.y / kTwipsPerPixel / view.window.Scale;
+            BrokenRule there = b;
+            there.at = {(mx - walked.last.Xmin) * walked.last.Scale * kTwipsPerPixel,
+                        (walked.last.Ymax - my) * walked.last.Scale * kTwipsPerPixel};
+            FigureRuleLimits limits;
+            limits.pixel = kTwipsPerPixel;
+            const UnnamedReason reason = WhyUnnamed(Painted(input, g, walked.last), there, limits);
+            ++counts.maximumZoomReasons[static_cast<std::size_t>(reason)];
+            if (counts.maximumZoomCases.size() < casesKept) {
+              char deepest[96];
+              std::snprintf(deepest, sizeof deepest, ", after %d zoom steps at %.0f px/m (%s)", walked.steps,
+                            walked.last.Scale, UnnamedReasonName(reason));
+              counts.maximumZoomCases.push_back(where + ": " + b.what + at + deepest);
+            }
           }
           if (verdict == UnnamedVerdict::NamedOneStepOut) {
             b.rule = FigureRule::LevelNamedOneStepOut;

@@ -32,12 +32,19 @@ struct FigureRuleCounts {
   std::map<std::string, long> unnamedByView;
   std::map<std::string, long> namedOneStepOutByView;
   // Levels unnamed in a view that the figure says it left out (its note
-  // shown) and that zooming in on them names (NamedOnZoomingIn): not
-  // counted as broken; in all and by the kind of view; and their first
-  // cases.
+  // shown) and that zooming in on their mark names (ZoomInOnMark): not
+  // counted as broken; in all, by the kind of view and by the zoom steps it
+  // took; and their first cases.
   long leftOutNamedOnZoom = 0;
   std::map<std::string, long> leftOutByView;
+  std::map<int, long> leftOutBySteps;
   std::vector<std::string> leftOutCases;
+  // Levels unnamed (counted as broken) that the note says are left out and
+  // that zooming in on them names in no view up to the maximum zoom; by why
+  // they stay unnamed there, with the first cases.
+  long unnamedAtMaximumZoom = 0;
+  std::array<long, kelvane::ui::kUnnamedReasonCount> maximumZoomReasons{};
+  std::vector<std::string> maximumZoomCases;
   // The levels counted as broken, unnamed (index 0) or named one step out
   // (index 1), by why they stay unnamed (WhyUnnamed, or the view zoomed in
   // as far as it goes); and the first cases of each reason.
@@ -62,28 +69,38 @@ void CheckSectionViews(const kelvane::InputData& data, const std::string& pier, 
 inline constexpr int kZoomBandWidth = 200;
 inline constexpr int kZoomBandHeight = 170;
 
-// A level left unnamed in a view is left out for the engineer to zoom in on,
-// not a fault, when both hold: the view prints the note on values left out,
-// and the view zoomed in by one step centred at the level's point
-// (`zoomedInAt`, given that point in pixels, paints it and returns its
-// records) names it. A view zoomed in as far as it goes zooms no further:
-// its zoom shows the same and names nothing new. The walk never asks it for
-// a level of a zoomed view that the view one step out names (the fault
-// FigureRule::LevelNamedOneStepOut): the engineer has just zoomed in.
-bool NamedOnZoomingIn(const kelvane::ui::FigureRecords& shown, const kelvane::ui::BrokenRule& unnamed,
-                      const std::function<kelvane::ui::FigureRecords(double x, double y)>& zoomedInAt,
-                      double twipsPerPixel);
+// How the engineer reaches a level left out of a view under the note: he
+// zooms in on its mark step by step with the window's own navigation, each
+// step a band of kZoomBandWidth by kZoomBandHeight pixels centred on the
+// mark (to the nearest kZoomGrid pixels), grown to the smallest band the
+// window takes (0.3 m) where it spans less; where that band would reach
+// past the picture he first steps the view with the arrow strips (10 pixels
+// a click) until it fits. He stops where a view names the level, or at the
+// maximum zoom: where a step no longer magnifies the view by a hundredth.
+struct ZoomInWalk {
+  bool named = false;
+  int steps = 0;    // zoom steps taken: to the view that names it, or in all
+  int scrolls = 0;  // arrow clicks on the way
+  kelvane::ui::ViewWindow last;  // the view that names it, or the deepest
+};
+inline constexpr double kZoomGrid = 8.0;
+// `mark` in pixels of `window`; `namesIt` says whether a view names the
+// level.
+ZoomInWalk ZoomInOnMark(const kelvane::ui::ViewWindow& window, kelvane::ui::FigurePoint mark,
+                        const std::function<bool(const kelvane::ui::ViewWindow&)>& namesIt);
 
 // How the walk counts a level left unnamed in a view (a broken rule
 // LevelUnnamed of `shown`): named one step out (`namedOneStepOut` says the
 // view one zoom step out about the same centre names its value; none for a
-// view that is not zoomed in), a fault; else left out for a zoom
-// (NamedOnZoomingIn); else unnamed, a fault.
+// view that is not zoomed in), a fault; else left out for a zoom, where the
+// view prints the note on values left out and zooming in on the level's
+// mark (`zoomInOnIt`, ZoomInOnMark) names it, its walk kept in `walked`;
+// else unnamed, a fault.
 enum class UnnamedVerdict { NamedOneStepOut, LeftOutForAZoom, Unnamed };
 UnnamedVerdict JudgeUnnamed(const kelvane::ui::FigureRecords& shown, const kelvane::ui::BrokenRule& unnamed,
                             const std::function<bool(const std::string& value)>& namedOneStepOut,
-                            const std::function<kelvane::ui::FigureRecords(double x, double y)>& zoomedInAt,
-                            double twipsPerPixel);
+                            const std::function<ZoomInWalk(const kelvane::ui::BrokenRule&)>& zoomInOnIt,
+                            ZoomInWalk* walked = nullptr);
 
 // Why a level left unnamed in the view `window` of `shown` stays so: the
 // reason of WhyUnnamed, or MaximumZoom where none of its reasons holds and

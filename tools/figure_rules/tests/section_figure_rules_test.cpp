@@ -51,7 +51,8 @@ struct SamplePier {
   // can hold without crossing a line or reading as another's, and that are
   // not left out for a zoom as below.
   long unnamedAccepted = 0;
-  // Levels left out of a view, under the note, that a zoom on them names.
+  // Levels left out of a view, under the note, that zooming in on them
+  // names.
   long leftOutForAZoom = 0;
   // Levels unnamed in a zoomed view that the view one step out names.
   long namedOneStepOut = 0;
@@ -77,6 +78,14 @@ TEST_P(SectionFigureRules, EveryViewKeepsTheRules) {
     EXPECT_EQ(counts.broken[rule], accepted) << FigureRuleName(static_cast<FigureRule>(r)) << cases;
   }
   EXPECT_EQ(counts.leftOutNamedOnZoom, GetParam().leftOutForAZoom);
+  // Every level left out under the note is reached by zooming in on it.
+  EXPECT_EQ(counts.unnamedAtMaximumZoom, 0) << (counts.maximumZoomCases.empty() ? "" : counts.maximumZoomCases[0]);
+  long walked = 0;
+  for (const auto& [steps, n] : counts.leftOutBySteps) {
+    EXPECT_GE(steps, 1);
+    walked += n;
+  }
+  EXPECT_EQ(walked, counts.leftOutNamedOnZoom);
   std::array<long, kUnnamedReasonCount> reasons{};
   for (std::size_t c = 0; c < reasons.size(); ++c) reasons[c] = counts.unnamedReasons[0][c] + counts.unnamedReasons[1][c];
   EXPECT_EQ(reasons, GetParam().reasons);
@@ -104,20 +113,19 @@ INSTANTIATE_TEST_SUITE_P(
         // piles 20 to 45 pixels apart, narrower than a level's text with
         // its clearance: fitted and zoomed once only the sea bed (fitted)
         // and the levels at the outer piles find room; zoomed once the sea
-        // bed is tied through the deck to a text over it. Unnamed: 76
-        // fitted, the layer tops marked at the first pile 2 to 4 pixels
-        // apart, and 8 zoomed once (78 of them between other levels closer
-        // than a text is high, 2 where the piles leave no gap as wide as a
-        // text, 4 other). Zoomed once, 12 that the view one step out names
-        // (6 between levels closer than a text, 6 the layer top -32.800
-        // 10 pixels over the picture's foot, beside the note), and 214
-        // that the note leaves for one more zoom, which names them.
-        SamplePier{"Generated20", [] { return LargePier(20, kMaxVehicles); }, 84, 246, 12, {84, 2, 6, 0, 4}},
+        // bed is tied through the deck to a text over it. The layer tops
+        // left out under the note, 330 in all, are named one or two zoom
+        // steps in on their marks. Zoomed once, 12 that the view one step
+        // out names (6 between levels closer than a text, 6 the layer top
+        // -32.800 10 pixels over the picture's foot, beside the note).
+        SamplePier{"Generated20", [] { return LargePier(20, kMaxVehicles); }, 0, 330, 12, {6, 0, 6, 0, 0}},
         // Every pile with its own twenty layer tops, their boundaries
-        // fanning across every place beside the piles: the levels left
-        // unnamed stand between others closer than a text is high or
-        // where the piles leave no gap as wide as a text.
-        SamplePier{"SharedLargest", SharedLargestPier, 3047, 719, 7, {1345, 1637, 13, 0, 59}}),
+        // fanning across every place beside the piles: the levels left out
+        // under the note stand between others closer than a text is high or
+        // where the piles leave no gap as wide as a text, and are named one
+        // to five zoom steps in on their marks. 7 zoomed in that the view one
+        // step out names.
+        SamplePier{"SharedLargest", SharedLargestPier, 0, 3766, 7, {1, 3, 0, 0, 3}}),
     [](const ::testing::TestParamInfo<SamplePier>& info) { return std::string(info.param.name); });
 
 // ---- A level left out of a whole view, for the engineer to zoom in on ----
@@ -142,35 +150,34 @@ FigureRecords LevelPicture(bool named, bool note) {
   return r;
 }
 
-TEST(LeftOutForAZoom, OnlyWhereTheNoteSaysSoAndAZoomAtTheLevelNamesIt) {
+TEST(LeftOutForAZoom, OnlyWhereTheNoteSaysSoAndZoomingInOnTheLevelNamesIt) {
   const FigureRecords whole = LevelPicture(false, true);
   const std::vector<BrokenRule> broken = CheckFigure(whole, {kTwips});
   ASSERT_EQ(broken.size(), 1u);
   ASSERT_EQ(broken[0].rule, FigureRule::LevelUnnamed);
-  // Zoomed in at the middle of the level's part in view.
+  // The zoom asked on the middle of the level's part in view.
   std::vector<std::pair<double, double>> asked;
   auto zoomNaming = [&](bool names) {
-    return [&asked, names](double x, double y) {
-      asked.emplace_back(x, y);
-      return LevelPicture(names, false);
+    return [&asked, names](const BrokenRule& level) {
+      asked.emplace_back(level.at.x / kTwips, level.at.y / kTwips);
+      ZoomInWalk walk;
+      walk.named = names;
+      walk.steps = names ? 3 : 7;
+      walk.last.Scale = 100.0;
+      return walk;
     };
   };
-  EXPECT_TRUE(NamedOnZoomingIn(whole, broken[0], zoomNaming(true), kTwips));
+  ZoomInWalk walked;
+  EXPECT_EQ(JudgeUnnamed(whole, broken[0], {}, zoomNaming(true), &walked), UnnamedVerdict::LeftOutForAZoom);
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0], std::make_pair(50.0, 40.0));
-  // A zoom that names it no more is no excuse; neither is a view without
-  // the note, whatever the zoom shows.
-  EXPECT_FALSE(NamedOnZoomingIn(whole, broken[0], zoomNaming(false), kTwips));
-  EXPECT_FALSE(NamedOnZoomingIn(LevelPicture(false, false), broken[0], zoomNaming(true), kTwips));
-  // A zoom that moves the level out of view names it nowhere.
-  EXPECT_FALSE(NamedOnZoomingIn(
-      whole, broken[0],
-      [](double, double) {
-        FigureRecords r = LevelPicture(true, false);
-        for (FigureTag& t : r.tags) t.a.y = t.b.y = -10 * kTwips;
-        return r;
-      },
-      kTwips));
+  EXPECT_EQ(walked.steps, 3);
+  // Zooming in that names it in no view is no excuse; neither is a view
+  // without the note, whatever a zoom would show (nothing is asked).
+  EXPECT_EQ(JudgeUnnamed(whole, broken[0], {}, zoomNaming(false), &walked), UnnamedVerdict::Unnamed);
+  EXPECT_EQ(walked.steps, 7);
+  EXPECT_EQ(JudgeUnnamed(LevelPicture(false, false), broken[0], {}, zoomNaming(true)), UnnamedVerdict::Unnamed);
+  EXPECT_EQ(asked.size(), 2u);
 }
 
 // A level unnamed in a zoomed view that the view one step out names is the
@@ -181,9 +188,12 @@ TEST(LeftOutForAZoom, NeverALevelNamedOneStepOut) {
   const std::vector<BrokenRule> broken = CheckFigure(zoomed, {kTwips});
   ASSERT_EQ(broken.size(), 1u);
   int zoomsAsked = 0;
-  auto zoomNaming = [&](double, double) {
+  auto zoomNaming = [&](const BrokenRule&) {
     ++zoomsAsked;
-    return LevelPicture(true, false);
+    ZoomInWalk walk;
+    walk.named = true;
+    walk.steps = 1;
+    return walk;
   };
   std::vector<std::string> askedOut;
   auto namedOut = [&](bool names) {
@@ -192,17 +202,105 @@ TEST(LeftOutForAZoom, NeverALevelNamedOneStepOut) {
       return names;
     };
   };
-  EXPECT_EQ(JudgeUnnamed(zoomed, broken[0], namedOut(true), zoomNaming, kTwips), UnnamedVerdict::NamedOneStepOut);
+  EXPECT_EQ(JudgeUnnamed(zoomed, broken[0], namedOut(true), zoomNaming), UnnamedVerdict::NamedOneStepOut);
   EXPECT_EQ(askedOut, std::vector<std::string>{"-10.000"});
   EXPECT_EQ(zoomsAsked, 0);
   // Unnamed one step out too, or in a view that is not zoomed in (none to
   // ask): left for the zoom, which names it.
-  EXPECT_EQ(JudgeUnnamed(zoomed, broken[0], namedOut(false), zoomNaming, kTwips), UnnamedVerdict::LeftOutForAZoom);
-  EXPECT_EQ(JudgeUnnamed(zoomed, broken[0], {}, zoomNaming, kTwips), UnnamedVerdict::LeftOutForAZoom);
+  EXPECT_EQ(JudgeUnnamed(zoomed, broken[0], namedOut(false), zoomNaming), UnnamedVerdict::LeftOutForAZoom);
+  EXPECT_EQ(JudgeUnnamed(zoomed, broken[0], {}, zoomNaming), UnnamedVerdict::LeftOutForAZoom);
   EXPECT_EQ(zoomsAsked, 2);
   // Without the note, unnamed.
-  EXPECT_EQ(JudgeUnnamed(LevelPicture(false, false), broken[0], namedOut(false), zoomNaming, kTwips),
+  EXPECT_EQ(JudgeUnnamed(LevelPicture(false, false), broken[0], namedOut(false), zoomNaming),
             UnnamedVerdict::Unnamed);
+}
+
+// ---- Zooming in on a level's mark, step by step, to the maximum zoom ----
+
+// A picture of 480 by 384 pixels at 10 pixels a metre, x 0 to 48 m and y 0
+// to 38.4 m, with the mark at its centre (240, 192), the model point
+// (24.0, 19.2). Each step is a band of 200 by 170 pixels centred on the
+// mark, so every window stays centred on it; the band's height governs.
+// Worked by hand: step 1 spans 17.0 m, with 1 % margins 17.34 m, so 384 /
+// 17.34 = 22.145 px/m; step 2 spans 170 / 22.145 = 7.677 m, under 10 m so
+// 0.1 m margins, 7.877 m: 48.752 px/m; likewise 104.149, 209.576 and 379.761
+// px/m; step 6 spans 0.448 m: 592.913 px/m; there 170 pixels span 0.287 m,
+// less than the window takes, so step 7 drags the least band, ceil(0.3 ·
+// 592.913) + 1 = 179 pixels high: 0.3019 m, 0.5019 m with margins, 765.093
+// px/m. A step 8 (231 pixels, 0.3019 m again) magnifies by less than a
+// hundredth: the maximum zoom, near 384 / 0.5 = 768 px/m.
+ViewWindow CentredWindow() {
+  ViewWindow w;
+  w.PicWidth = 480;
+  w.PicHeight = 384;
+  w.Xmax = 48.0;
+  w.Ymax = 38.4;
+  w.Scale = 10.0;
+  return w;
+}
+
+constexpr std::array<double, 7> kScalesByHand{22.145, 48.752, 104.149, 209.576, 379.761, 592.913, 765.093};
+
+TEST(ZoomInOnMark, StepsInOnTheMarkUntilAViewNamesIt) {
+  std::vector<ViewWindow> asked;
+  // A level the figure names from 40 pixels a metre on: at step 2.
+  const ZoomInWalk walk = ZoomInOnMark(CentredWindow(), {240.0, 192.0}, [&](const ViewWindow& w) {
+    asked.push_back(w);
+    return w.Scale >= 40.0;
+  });
+  EXPECT_TRUE(walk.named);
+  EXPECT_EQ(walk.steps, 2);
+  EXPECT_EQ(walk.scrolls, 0);
+  ASSERT_EQ(asked.size(), 2u);
+  for (std::size_t k = 0; k < asked.size(); ++k) {
+    EXPECT_NEAR(asked[k].Scale, kScalesByHand[k], 0.001) << "step " << k + 1;
+    EXPECT_NEAR((asked[k].Xmin + asked[k].Xmax) / 2.0, 24.0, 1e-9);
+    EXPECT_NEAR((asked[k].Ymin + asked[k].Ymax) / 2.0, 19.2, 1e-9);
+  }
+  // Step 1's window by hand: x 14 to 34 m with 0.2 m margins, widened to
+  // the picture's aspect about x 24: 480 / 22.145 = 21.675 m.
+  EXPECT_NEAR(asked[0].Xmax - asked[0].Xmin, 480.0 / (384.0 / 17.34), 1e-9);
+  EXPECT_NEAR(asked[0].Ymax - asked[0].Ymin, 17.34, 1e-9);
+  EXPECT_NEAR(walk.last.Scale, kScalesByHand[1], 0.001);
+}
+
+TEST(ZoomInOnMark, ALevelNeverNamedIsWalkedToTheMaximumZoom) {
+  std::vector<double> scales;
+  const ZoomInWalk walk = ZoomInOnMark(CentredWindow(), {240.0, 192.0}, [&](const ViewWindow& w) {
+    scales.push_back(w.Scale);
+    return false;
+  });
+  EXPECT_FALSE(walk.named);
+  EXPECT_EQ(walk.steps, 7);
+  ASSERT_EQ(scales.size(), kScalesByHand.size());
+  for (std::size_t k = 0; k < scales.size(); ++k) EXPECT_NEAR(scales[k], kScalesByHand[k], 0.001) << "step " << k + 1;
+  EXPECT_LT(walk.last.Scale, 768.0);
+  // A view already at the maximum zoom takes no step.
+  int asked = 0;
+  const ZoomInWalk none = ZoomInOnMark(walk.last, {240.0, 192.0}, [&](const ViewWindow&) { return ++asked, true; });
+  EXPECT_FALSE(none.named);
+  EXPECT_EQ(none.steps, 0);
+  EXPECT_EQ(asked, 0);
+}
+
+// A mark 40 pixels from the left edge (x 4 m): the band of 200 pixels
+// centred on it would reach 60 pixels past the edge, so six clicks on the
+// left arrow strip (10 pixels, 1 m each) bring it to 100 pixels first, with
+// the window from x -6 m; the band, centred to the nearest 8 pixels at 104,
+// spans 4 to 204 pixels, x -5.6 to 14.4 m, about x 4.4 m.
+TEST(ZoomInOnMark, ScrollsAMarkNearTheEdgeInBeforeTheBand) {
+  std::vector<ViewWindow> asked;
+  const ZoomInWalk walk = ZoomInOnMark(CentredWindow(), {40.0, 192.0}, [&](const ViewWindow& w) {
+    asked.push_back(w);
+    return true;
+  });
+  EXPECT_TRUE(walk.named);
+  EXPECT_EQ(walk.steps, 1);
+  EXPECT_EQ(walk.scrolls, 6);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_NEAR((asked[0].Xmin + asked[0].Xmax) / 2.0, 4.4, 1e-9);
+  EXPECT_NEAR((asked[0].Ymin + asked[0].Ymax) / 2.0, 19.2, 1e-9);
+  EXPECT_NEAR(asked[0].Scale, kScalesByHand[0], 0.001);
 }
 
 // A view zoomed in as far as it goes: the band of a zoom step (200 by 170
