@@ -191,34 +191,46 @@ Status ReportGenerator::WriteSectionForceFigure(int n) {
   // axis (5 divisions, 340 out): so it still reads as a length on the zero
   // line and never as a value at a curve's tip. And it takes no place whose
   // tie would run mostly under a curve's stroke, where the tie is not
-  // seen. Where no such place is clear, it stays beside the zero line in
-  // the one of the four the fewest lines cross.
+  // seen. Where one label finds no clear place there, the curves leave the
+  // zero line no room for the scale: the figure's whole length scale
+  // stands in the margin beyond the value axes' ends instead (below).
   const int T = FigTextSize;
+  struct Label {
+    std::string text;
+    int at = 0, left = 0, foot = 0;
+    bool tied = false;
+  };
+  std::vector<Label> labels;
+  bool roomOnTheZeroLine = true;
   for (int v = 0; v <= FigYMax; v += 10) {
     const std::string t = Format("%1.0f", static_cast<double>(v));
     const int at = 5050 - TruncToInt(v * FigLengthScale);
     const int length = static_cast<int>(t.size()) * T / 2;
     // The glyphs keep a tenth of the text height clear inside their box
-    // across the line of text and a twentieth of it at its ends: a line
-    // along its edge (a join of two members' curves at the label's foot)
-    // touches none of them.
+    // across the line of text and a twentieth of it at its ends: a thin
+    // line along its edge (a join of two members' curves at the label's
+    // foot) touches none of them. A thick pen's stroke reaches further:
+    // half its width (a tenth of a millimetre, 2.5 units, a pen number)
+    // beyond a thin line's.
     const int across = T / 10, along = T / 20;
     // The segments that can reach a place at this station: a label stands
     // within its length above or below it.
     std::vector<const CurveCommand*> near;
     for (const CurveCommand& c : curves)
-      if (c.comment.empty() && std::max(c.a.y, c.b.y) >= at - length && std::min(c.a.y, c.b.y) <= at + length)
+      if (c.comment.empty() && std::max(c.a.y, c.b.y) >= at - length - 8 && std::min(c.a.y, c.b.y) <= at + length + 8)
         near.push_back(&c);
     // The lines through a place: the curves' segments, and the frame's top
     // line (300), which the last label of a beam whose length is near a
     // multiple of 10 m would reach over.
     auto crossings = [&](int left, int foot) {
       int n = foot - length + along <= 300 ? 1 : 0;
-      for (const CurveCommand* c : near)
+      for (const CurveCommand* c : near) {
+        const double reach = 1.25 * (std::max(c->pen, 1) - 1);
         if (geometry::SegmentMeetsBox(c->a.x, c->a.y, c->b.x, c->b.y,
-                                      {double(left + across), double(foot - length + along),
-                                       double(left + T - across), double(foot - along)}))
+                                      {left + across - reach, foot - length + along - reach,
+                                       left + T - across + reach, foot - along + reach}))
           ++n;
+      }
       return n;
     };
     const int right = 2200 + T / 4, left = 2200 - T / 4 - T;
@@ -271,12 +283,34 @@ Status ReportGenerator::WriteSectionForceFigure(int n) {
     }
     for (int i = beside; i < static_cast<int>(places.size()) && chosen < 0; ++i)
       if (crossings(places[i].left, places[i].foot) == 0 && !tieHidden(places[i])) chosen = i;
-    if (chosen < 0) chosen = fewestAt;
+    if (chosen < 0) {
+      chosen = fewestAt;
+      roomOnTheZeroLine = false;
+    }
     const Place& place = places[chosen];
-    f.Text(place.left + T, place.foot, T, T, 90, 2, t);
-    // Moved off the zero line: the thin line at its station from the zero
-    // line to the label's near edge.
-    if (chosen >= beside) f.Line(2200, at, nearEdge(place), at, 0, 1);
+    labels.push_back({t, at, place.left, place.foot, chosen >= beside});
+  }
+  if (roomOnTheZeroLine) {
+    for (const Label& l : labels) {
+      f.Text(l.left + T, l.foot, T, T, 90, 2, l.text);
+      // Moved off the zero line: the thin line at its station from the
+      // zero line to the label's near edge.
+      if (l.tied) f.Line(2200, l.at, l.left > 2200 ? l.left : l.left + T, l.at, 0, 1);
+    }
+  } else {
+    // The margin between the value axes' ends (3900) and the frame (4000),
+    // beyond every value the axes hold: a length axis along the values'
+    // end from the beam's start (the moment axis) to the top of the
+    // diagram, a tick out from it at each station, as the value axes mark
+    // theirs, and the label beyond the tick centred on it; the last one
+    // ends a little below the frame's top line where, centred, it would
+    // reach over it.
+    f.Line(3900, 5050, 3900, 350, 0, 2);
+    for (const Label& l : labels) {
+      const int length = static_cast<int>(l.text.size()) * T / 2;
+      f.Line(3900, l.at, 3912, l.at, 0, 2);
+      f.Text(3915 + T, std::max(l.at + length / 2, 310 + length), T, T, 90, 2, l.text);
+    }
   }
   for (const CurveCommand& c : curves) {
     if (c.comment.empty()) {

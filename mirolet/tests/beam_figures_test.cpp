@@ -49,6 +49,15 @@ std::vector<std::string> LinesOfPen(const std::vector<std::string>& lines, const
   return out;
 }
 
+// The ticks of a section-force figure's length scale in the margin beyond
+// the value axes' ends, in order.
+std::vector<std::string> MarginTicks(const std::vector<std::string>& lines) {
+  std::vector<std::string> out;
+  for (const std::string& l : lines)
+    if (l.rfind("L 3900 ", 0) == 0 && l.find(" 3912 ") != std::string::npos) out.push_back(l);
+  return out;
+}
+
 void ExpectFigureSound(const std::filesystem::path& file) {
   std::vector<std::string> problems;
   printdata::testing::CheckFigure(file, problems);
@@ -263,15 +272,20 @@ TEST_F(SectionForceFigureTest, TheLastLengthLabelEndsAtItsPositionBelowTheFrames
 // left + 63, left = 2217: 2224 to 2280); the shear -0.01 at x = 2143
 // through the left ones (2120 to 2176). A quarter height (17) further out
 // the glyphs run 2241 to 2297 on the right and 2103 to 2159 on the left,
-// both still crossed; half a height out on the right, left = 2251, they run
-// 2258 to 2314, clear: the label stands from its position there (baseline
-// 2251 + 70 = 2321), the line from (2200, 2812) to its near edge 2251.
+// both still crossed. Half a height out the right glyphs run 2258 to 2314:
+// the moment's middle line passes 2 left of them, but its stroke (pen 6,
+// 15 wide) reaches 7.5 either side, into them; the left ones run 2086 to
+// 2142, and the shear's stroke (pen 2, 5 wide) reaches from 2143 to 2140.5,
+// into them. Three quarters out on the right, left = 2268, they run 2275
+// to 2331, 19 off the moment: the label stands from its position there
+// (baseline 2268 + 70 = 2338), the line from (2200, 2812) to its near edge
+// 2268, under the moment's stroke only from 2248.5 to 2263.5.
 TEST_F(SectionForceFigureTest, ALengthLabelCrossedBesideTheZeroLineMovesAwayAtItsStation) {
   Add(0, {0, 10, 20}, {-0.01, -0.01, -0.01}, {0.01, 0.01, 0.01});
   ASSERT_TRUE(report.WriteSectionForceFigure(0));
   const auto lines = File("ZM_JB0.PZK");
-  EXPECT_TRUE(HasText(lines, "K 2321 2812   70   70   90 2", "10"));
-  EXPECT_TRUE(Has(lines, "L 2200 2812 2251 2812 0 1"));
+  EXPECT_TRUE(HasText(lines, "K 2338 2812   70   70   90 2", "10"));
+  EXPECT_TRUE(Has(lines, "L 2200 2812 2268 2812 0 1"));
   ExpectFigureSound(folder / "ZM_JB0.PZK");
 }
 
@@ -287,11 +301,14 @@ TEST_F(SectionForceFigureTest, ALengthLabelCrossedBesideTheZeroLineMovesAwayAtIt
 // The join at 2835 runs from 3687 to 1855 through every place ending at
 // the station (glyphs 2815 to 2879) within the cap (shifts up to 255, a
 // near edge 2200 +- 272) on either side; the one at 2790, 1855 to 2544,
-// through every place starting there (2745 to 2809). The first clear place,
-// 323 out on the right (left edge 2540, glyphs from 2547), would put the
-// near edge 340 out: the label stays beside the zero line where fewest
-// lines cross, one at each place, the first, from its position on the
-// right, and has no station line.
+// through every place starting there (2745 to 2809). The first clear place
+// lies further out than the cap: no place beside the zero line is left to
+// the label, and the figure's whole length scale stands in the margin
+// beyond the axes' ends: a length axis at 3900 from 5050 to 5050 - 4700,
+// at each station a tick from it to 3912 and its
+// label, glyphs 70 high from 3915 (baseline 3985), centred on it: "0" (35
+// long) foot 5050 + 17, "10" 2812 + 35, "20" at 5050 - trunc(4476.2) = 574,
+// foot 609. No label stays by the zero line and none is tied to it.
 TEST_F(SectionForceFigureTest, ALengthLabelMovesNoFurtherThanFourHeightsFromTheZeroLine) {
   Add(0, {0, 9.9}, {0, 0}, {0.35, 0.35});
   Add(0, {0, 0.2}, {0, 0}, {-0.081, -0.081});
@@ -300,7 +317,12 @@ TEST_F(SectionForceFigureTest, ALengthLabelMovesNoFurtherThanFourHeightsFromTheZ
   const auto lines = File("ZM_JB0.PZK");
   EXPECT_TRUE(Has(lines, "L 3687 2835 1855 2835 0 6"));
   EXPECT_TRUE(Has(lines, "L 1855 2790 2544 2790 0 6"));
-  EXPECT_TRUE(HasText(lines, "K 2287 2812   70   70   90 2", "10"));
+  EXPECT_TRUE(HasText(lines, "K 3985 5067   70   70   90 2", "0"));
+  EXPECT_TRUE(HasText(lines, "K 3985 2847   70   70   90 2", "10"));
+  EXPECT_TRUE(HasText(lines, "K 3985  609   70   70   90 2", "20"));
+  EXPECT_TRUE(Has(lines, "L 3900 5050 3900  350 0 2"));  // the length axis, 5050 - 4700 at its top
+  EXPECT_EQ(MarginTicks(lines), (std::vector<std::string>{"L 3900 5050 3912 5050 0 2", "L 3900 2812 3912 2812 0 2",
+                                                          "L 3900  574 3912  574 0 2"}));
   EXPECT_EQ(LinesOfPen(lines, " 0 1"), std::vector<std::string>{});
   ExpectFigureSound(folder / "ZM_JB0.PZK");
 }
@@ -340,6 +362,70 @@ TEST_F(SectionForceFigureTest, ALabelBesideTheZeroLineHasNoStationLine) {
   Add(0, {0, 6.7, 13.4}, {1, 0, -1}, {0, 2, 0});
   ASSERT_TRUE(report.WriteSectionForceFigure(0));
   EXPECT_EQ(LinesOfPen(File("ZM_JB0.PZK"), " 0 1"), std::vector<std::string>{});
+}
+
+// A thick stroke reaches further than a thin one. Two members of 10 m,
+// beam 20 m, FigYMax 21: 10 m at 2812, 20 m at 574. The moment is 0 on the
+// first (x = 2200, the axis -1.25 to 1.25 at 1360 per unit) and 1 on the
+// second (x = 500 + trunc(2.25 x 1360) = 3560); the join at 10 m runs from
+// 2200 to 3560 along the station. The shear is -1 throughout (x = 840).
+// The label 10 starting at its station on the right has glyphs 2224 to
+// 2280 across and 2745 to 2809 along: the join's middle line passes 3 below
+// them, but its stroke (pen 6, 15 wide) reaches 7.5 either side, into the
+// glyphs: the label stands on the left (2113, glyphs 2120 to 2176), which
+// the join does not reach. 0 and 20 start at theirs on the right.
+TEST_F(SectionForceFigureTest, ALengthLabelKeepsClearOfAThickStrokeBesideIt) {
+  Add(0, {0, 10}, {-1, -1}, {0, 0});
+  Add(0, {0, 10}, {-1, -1}, {1, 1});
+  ASSERT_TRUE(report.WriteSectionForceFigure(0));
+  const auto lines = File("ZM_JB0.PZK");
+  EXPECT_TRUE(Has(lines, "L 2200 2812 3560 2812 0 6"));
+  EXPECT_TRUE(HasText(lines, "K 2287 5050   70   70   90 2", "0"));
+  EXPECT_TRUE(HasText(lines, "K 2183 2812   70   70   90 2", "10"));
+  EXPECT_TRUE(HasText(lines, "K 2287  574   70   70   90 2", "20"));
+  EXPECT_EQ(MarginTicks(lines), std::vector<std::string>{});
+  EXPECT_EQ(LinesOfPen(lines, " 0 1"), std::vector<std::string>{});
+  ExpectFigureSound(folder / "ZM_JB0.PZK");
+}
+
+// The margin scale of a beam 129.5 m long: FigYMax 130, 36.15 per m. The
+// moment is -1 on the first 10 m (x = 840) and 1 on the rest (x = 3560),
+// shear 0; the join at 10 m lies on the station, 4689, from 840 to 3560,
+// and its stroke (7.5 either side) reaches into every place of the label
+// 10 beside the zero line and moved out (glyphs from 4622 to 4686
+// starting there, from 4692 to 4756 ending there): the scale stands in the
+// margin, along a length axis from 5050 to 350. Labels centred on their ticks: "0" foot 5050 + 17 = 5067, "10"
+// 4689 + 35 = 4724, "120" (105 long) at 5050 - trunc(4338.5) = 712, foot
+// 712 + 52 = 764; "130" at 5050 - 4700 = 350 would reach from 402 to 297,
+// over the frame's top line (300): it ends at 310, foot 415, still over its
+// tick.
+TEST_F(SectionForceFigureTest, TheMarginScaleCentresItsLabelsOnTheirTicksBelowTheFramesTop) {
+  Add(0, {0, 10}, {0, 0}, {-1, -1});
+  Add(0, {0, 119.5}, {0, 0}, {1, 1});
+  ASSERT_TRUE(report.WriteSectionForceFigure(0));
+  EXPECT_DOUBLE_EQ(report.FigYMax, 130.0);
+  const auto lines = File("ZM_JB0.PZK");
+  EXPECT_TRUE(Has(lines, "L  840 4689 3560 4689 0 6"));
+  EXPECT_TRUE(HasText(lines, "K 3985 5067   70   70   90 2", "0"));
+  EXPECT_TRUE(HasText(lines, "K 3985 4724   70   70   90 2", "10"));
+  EXPECT_TRUE(HasText(lines, "K 3985  764   70   70   90 2", "120"));
+  EXPECT_TRUE(HasText(lines, "K 3985  415   70   70   90 2", "130"));
+  EXPECT_TRUE(Has(lines, "L 3900 5050 3900  350 0 2"));  // the length axis
+  const auto ticks = MarginTicks(lines);
+  ASSERT_EQ(ticks.size(), 14u);
+  EXPECT_EQ(ticks[0], "L 3900 5050 3912 5050 0 2");
+  EXPECT_EQ(ticks[1], "L 3900 4689 3912 4689 0 2");
+  EXPECT_EQ(ticks[12], "L 3900  712 3912  712 0 2");
+  EXPECT_EQ(ticks[13], "L 3900  350 3912  350 0 2");
+  // Every length label in the margin: none left by the zero line.
+  int texts = 0;
+  for (std::size_t k = 0; k + 1 < lines.size(); ++k)
+    if (lines[k].rfind("K 3985 ", 0) == 0) ++texts;
+  EXPECT_EQ(texts, 14);
+  for (const std::string& l : lines) EXPECT_NE(l.rfind("K 2287 ", 0), 0u) << l;
+  for (const std::string& l : lines) EXPECT_NE(l.rfind("K 2183 ", 0), 0u) << l;
+  EXPECT_EQ(LinesOfPen(lines, " 0 1"), std::vector<std::string>{});
+  ExpectFigureSound(folder / "ZM_JB0.PZK");
 }
 
 TEST_F(SectionForceFigureTest, EmptyCaseGivesTheFrameAndTheLabelZero) {

@@ -87,13 +87,17 @@ std::optional<FigureText> InkOf(const viewer::PageText& t, int order) {
   return FigureText{text, box, order};
 }
 
-void AddArc(FigureRecords& r, double cx, double cy, double radius, double start, double sweep, int& order) {
+// The width a pen strokes on paper, as the viewer prints it: a tenth of a
+// millimetre a pen number.
+double StrokeWidth(int pen) { return std::max(pen, 1) * 0.1 / viewer::kMillimetresPerUnit; }
+
+void AddArc(FigureRecords& r, double cx, double cy, double radius, double start, double sweep, int pen, int& order) {
   const int chords = std::max(1, static_cast<int>(std::ceil(std::abs(sweep) / kChordDegrees)));
   auto at = [&](int k) {
     const double a = (start + sweep * k / chords) * std::numbers::pi / 180.0;
     return FigurePoint{cx + radius * std::cos(a), cy - radius * std::sin(a)};
   };
-  for (int k = 0; k < chords; ++k) r.lines.push_back({at(k), at(k + 1), order++});
+  for (int k = 0; k < chords; ++k) r.lines.push_back({at(k), at(k + 1), order++, StrokeWidth(pen)});
 }
 
 }  // namespace
@@ -123,9 +127,10 @@ FigureRecords RecordReportFigure(const viewer::Figure& figure, const std::vector
   r.height = std::min(static_cast<double>(figure.lines * viewer::kLineHeight), viewer::kBodyHeight);
   int order = 0;
   // The viewer draws every line, then every text: a text is never hidden.
-  for (const viewer::PageLine& l : page.lines) r.lines.push_back({{l.x1, l.y1}, {l.x2, l.y2}, order++});
-  for (const viewer::PageArc& a : page.arcs) AddArc(r, a.cx, a.cy, a.radius, a.start, a.sweep, order);
-  for (const viewer::PageCircle& c : page.circles) AddArc(r, c.cx, c.cy, c.radius, 0.0, 360.0, order);
+  for (const viewer::PageLine& l : page.lines)
+    r.lines.push_back({{l.x1, l.y1}, {l.x2, l.y2}, order++, StrokeWidth(l.pen)});
+  for (const viewer::PageArc& a : page.arcs) AddArc(r, a.cx, a.cy, a.radius, a.start, a.sweep, a.pen, order);
+  for (const viewer::PageCircle& c : page.circles) AddArc(r, c.cx, c.cy, c.radius, 0.0, 360.0, c.pen, order);
   for (const viewer::PageText& t : page.texts)
     if (auto ink = InkOf(t, order++)) r.texts.push_back(std::move(*ink));
   if (numbers) {

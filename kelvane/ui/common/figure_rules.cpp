@@ -294,10 +294,13 @@ class Checker {
       if (inside.right <= inside.left || inside.bottom <= inside.top) continue;
       bool crossed = false;
       for (const FigureLine& l : r_.lines) {
-        if (std::max(l.a.x, l.b.x) <= inside.left || std::min(l.a.x, l.b.x) >= inside.right ||
-            std::max(l.a.y, l.b.y) <= inside.top || std::min(l.a.y, l.b.y) >= inside.bottom)
+        // A stroke wider than a pixel inks the glyphs from that much
+        // further off its middle line.
+        const FigureBox reach = Shrunk(ink, hair - std::max(0.0, (l.width - px_) / 2.0));
+        if (std::max(l.a.x, l.b.x) <= reach.left || std::min(l.a.x, l.b.x) >= reach.right ||
+            std::max(l.a.y, l.b.y) <= reach.top || std::min(l.a.y, l.b.y) >= reach.bottom)
           continue;
-        const auto piece = Clipped(l.a, l.b, inside);
+        const auto piece = Clipped(l.a, l.b, reach);
         if (!piece) continue;
         const FigureBox part{std::min(piece->first.x, piece->second.x), std::min(piece->first.y, piece->second.y),
                              std::max(piece->first.x, piece->second.x), std::max(piece->first.y, piece->second.y)};

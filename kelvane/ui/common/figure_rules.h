@@ -84,6 +84,10 @@ struct FigureText {
 struct FigureLine {
   FigurePoint a, b;
   int order = 0;
+  // The stroke's width where it is wider than a pixel (a thick pen on a
+  // printed page); 0 for a hairline. The ink of a wide stroke reaches half
+  // of it either side of the line.
+  double width = 0.0;
 };
 
 // A circle or ellipse (a pile's marker): its outline crosses a text as a

@@ -68,6 +68,26 @@ TEST(ReportFigureRules, ALineThroughAGlyphCrossesItAndOneThroughTheBlankBesideIt
   }
 }
 
+// A pen strokes a tenth of a millimetre (2.5 units) a pen number wide: a
+// thick pen's ink reaches the glyphs from further off its middle line. The
+// glyphs of the text above end 10 over its baseline, at 990; ink up to a
+// pixel (2.5) deep into them is let pass, as a hairline half a pixel in.
+TEST(ReportFigureRules, AThickPensStrokeCrossesAGlyphItsMiddleLineMisses) {
+  struct Case {
+    int y, pen, crossed;
+  };
+  const Case cases[] = {
+      {994, 2, 0},  // 2.5 either side: up to 991.5, short of the glyphs
+      {994, 6, 1},  // 7.5 either side: up to 986.5, 3.5 deep
+      {996, 6, 0},  // up to 988.5, 1.5 deep
+  };
+  for (const Case& c : cases) {
+    const viewer::FigureCommand line{'L', {900, c.y, 1300, c.y, 0, c.pen}, "", 0};
+    const auto records = RecordReportFigure(Page(), {Text(1000, 1000, 100, "12.5"), line}, nullptr);
+    EXPECT_EQ(Broken(records)[FigureRule::TextCrossed], c.crossed) << c.y << " pen " << c.pen;
+  }
+}
+
 TEST(ReportFigureRules, TextsOverEachOtherAndPastTheFiguresBoxAreCaught) {
   // Two values of a row one character apart overlap by one character.
   auto records = RecordReportFigure(Page(), {Text(1000, 1000, 100, "12.5"), Text(1150, 1000, 100, "3.0")}, nullptr);

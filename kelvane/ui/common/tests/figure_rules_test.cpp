@@ -213,6 +213,35 @@ TEST(FigureRules, ALineThroughATextCrossesIt) {
   EXPECT_EQ(Rules(r), Rules_{FigureRule::TextCrossed});
 }
 
+// A stroke inks half its width either side of its middle line. A hairline
+// may lie half a pixel inside a text's glyphs, its ink a pixel deep; a
+// wider stroke may reach no deeper. The text's glyphs take [20, 50] x
+// [20, 32] pixels.
+TEST(FigureRules, AWideStrokeCrossesATextItsMiddleLineMisses) {
+  struct Case {
+    double width;  // pixels
+    double x1, y1, x2, y2;
+    bool crossed;
+  };
+  const Case cases[] = {
+      {0.0, 0, 32.2, 100, 32.2, false},  // a hairline 0.2 under the foot
+      {1.0, 0, 32.2, 100, 32.2, false},  // one pixel wide: the same
+      {3.0, 0, 32.2, 100, 32.2, true},   // 1.5 either side: up to 30.7, 1.3 deep
+      {3.0, 0, 32.6, 100, 32.6, false},  // up to 31.1, 0.9 deep
+      {4.0, 0, 32.6, 100, 32.6, true},   // up to 30.6, 1.4 deep
+      {4.0, 19.2, 0, 19.2, 80, true},    // left of the glyphs: up to 21.2, 1.2 deep
+      {4.0, 18.4, 0, 18.4, 80, false},   // up to 20.4, 0.4 deep
+  };
+  for (const Case& c : cases) {
+    FigureRecords r = Picture();
+    Text(r, "N=12", 20, 20);
+    Line(r, c.x1, c.y1, c.x2, c.y2);
+    r.lines.back().width = c.width * kPx;
+    EXPECT_EQ(Rules(r), c.crossed ? Rules_{FigureRule::TextCrossed} : Rules_{}) << c.width << " " << c.x1 << " "
+                                                                                 << c.y1;
+  }
+}
+
 TEST(FigureRules, ALineHiddenByABoxFilledLaterDoesNotCross) {
   FigureRecords r = Picture();
   Line(r, 0, 26, 100, 26);
