@@ -292,7 +292,8 @@ void SectionTextLayout::FarPlaces(Label& label) const {
   // Those crossing piles reach four times as far aside, in coarser steps:
   // past the piles of a wedge to the free space beyond them.
   std::vector<Far> across;
-  for (std::size_t i = 0; i < points.size() && crossingTries_ > 0; ++i) {
+  const std::size_t crossingPoints = std::min<std::size_t>(points.size(), kCrossingPoints);
+  for (std::size_t i = 0; i < crossingPoints && crossingTries_ > 0; ++i) {
     const double x = points[i].at.x(), y = points[i].at.y();
     for (int step = 0; step <= kFarSteps / 2; ++step) {
       const double d = 2 * step * kTiedStep;

@@ -598,6 +598,94 @@ TEST(SectionLevels, ALeaderWithADotPassesNoOtherLevelsMarkOrTip) {
   Figshot({fit.p.Input(), &g, &w, 12}, "page6_pier7_across_zoomed_once");
 }
 
+// Population pier 66 along row 1, zoomed once (the band from (100, 80) to
+// (300, 250)): vertical piles whose head lies at mid-depth of the deck,
+// (4.000 + 2.500) / 2 = +3.250, change section 15 m down, at -11.750. The
+// marks lie between the boundaries at -8.000 and -13.500, 36 pixels apart,
+// and the piles stand 42 pixels apart inside their outlines: the 7
+// characters of the level and the 2 pixels kept clear of each outline do
+// not fit. It is named through the piles on a leader ending in a dot on one
+// of its marks, never standing just under a tip (there it would read as
+// the tip's level), and the leader crosses the piles rather than running
+// inside one.
+TEST(SectionLevels, AChangeOfSectionBoxedByPilesAndBoundariesIsNamedOnADottedLeader) {
+  Painted fit(Population(66), false, 0);
+  const SectionGeometry& g = fit.g;
+  const PointList& pts = g.SectionPoints;
+  const InputData& data = *fit.p.Input().data;
+  ASSERT_DOUBLE_EQ(data.pier.TopElevation, 4.0);
+  ASSERT_DOUBLE_EQ(data.pier.BottomElevation, 2.5);
+  const PileDimensionGroup& dims = SectionPile(data, g, 1)->dimensions;
+  ASSERT_DOUBLE_EQ(dims.InclinationAngle, 0.0);
+  ASSERT_DOUBLE_EQ(dims.SectionChangePosition, 15.0);
+  ASSERT_EQ(data.pileOptions.HeadPosition, 0);
+  const double joint = (4.0 + 2.5) / 2.0 - 15.0;
+  ASSERT_DOUBLE_EQ(joint, -11.75);
+  ViewWindow w = fit.w;
+  ASSERT_EQ(ZoomViewIn(w, 100, 80, 300, 250), ZoomOutcome::Zoomed);
+  Picture painted;
+  PaintSectionView(painted.canvas, {fit.p.Input(), &g, &w, 12}, 0);
+  const double y = PictureY(w, joint) * kPx;
+  // The marks of the changes of section, all at -11.750.
+  std::vector<std::pair<QPointF, QPointF>> marks;
+  for (int s = 0; s < g.SectionLines.Count; ++s) {
+    const auto i = static_cast<std::size_t>(s);
+    if (g.SectionLines.Kind[i] != 3) continue;
+    const int from = g.SectionLines.From[i], to = g.SectionLines.To[i];
+    EXPECT_DOUBLE_EQ(pts.YAt(from - 1), joint);
+    marks.emplace_back(QPointF(PictureX(w, pts.XAt(from)), PictureY(w, pts.YAt(from))) * kPx,
+                       QPointF(PictureX(w, pts.XAt(to)), PictureY(w, pts.YAt(to))) * kPx);
+  }
+  ASSERT_FALSE(marks.empty());
+  std::vector<QPointF> tips;
+  std::vector<std::pair<QPointF, QPointF>> axes;
+  for (int tip : g.PileTipPoint) {
+    tips.emplace_back(PictureX(w, pts.XAt(tip)) * kPx, PictureY(w, pts.YAt(tip)) * kPx);
+    axes.emplace_back(QPointF(PictureX(w, pts.XAt(tip - 1)), PictureY(w, pts.YAt(tip - 1))) * kPx, tips.back());
+  }
+  const auto texts = painted.canvas.TextsEqual("-11.750");
+  ASSERT_EQ(texts.size(), 1u) << "the change of section is named once";
+  const QRectF ink = InkOf(texts[0]);
+  // Not beside a mark: there is no room between the piles.
+  EXPECT_FALSE(ink.top() <= y && ink.bottom() >= y);
+  // No tip within 8 pixels over the text's top under its width.
+  for (QPointF t : tips)
+    EXPECT_FALSE(t.x() >= ink.left() && t.x() <= ink.right() && t.y() <= ink.top() && t.y() >= ink.top() - 8 * kPx)
+        << "stands under the tip at (" << t.x() / kPx << ", " << t.y() / kPx << ")";
+  // Its leader: from a dot on a mark to the text's edge.
+  std::vector<QPointF> dots;
+  for (const DrawRecord& r : painted.canvas.Of(DrawRecord::Kind::Ellipse))
+    if (r.fill.isValid()) dots.push_back(r.a);
+  auto onAMark = [&](QPointF p) {
+    return std::any_of(marks.begin(), marks.end(), [&](const auto& m) {
+      return std::fabs(p.y() - y) <= 1.0 * kPx && p.x() >= std::min(m.first.x(), m.second.x()) - kPx &&
+             p.x() <= std::max(m.first.x(), m.second.x()) + kPx;
+    });
+  };
+  auto onTheText = [&](QPointF p) { return ink.adjusted(-2 * kPx, -2 * kPx, 2 * kPx, 2 * kPx).contains(p); };
+  int leaders = 0;
+  for (const DrawRecord& r : painted.canvas.Of(DrawRecord::Kind::Line)) {
+    for (const auto& [at, end] : {std::pair(r.a, r.b), std::pair(r.b, r.a)}) {
+      if (!onAMark(at) || !onTheText(end)) continue;
+      ++leaders;
+      EXPECT_TRUE(std::any_of(dots.begin(), dots.end(), [&](QPointF d) {
+        return std::hypot(d.x() - at.x(), d.y() - at.y()) < 0.5 * kPx;
+      })) << r.ToString() << " ends in no dot on the mark";
+      // Its middle lies inside no pile's outline (3 pixels either side of
+      // the axis at this zoom, as drawn).
+      const QPointF middle = (at + end) / 2.0;
+      for (const auto& [top, tip] : axes) {
+        const double dx = tip.x() - top.x(), dy = tip.y() - top.y();
+        const double u = std::clamp(((middle.x() - top.x()) * dx + (middle.y() - top.y()) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+        EXPECT_GT(std::hypot(top.x() + u * dx - middle.x(), top.y() + u * dy - middle.y()), 2.0 * kPx)
+            << r.ToString() << " runs along a pile";
+      }
+    }
+  }
+  EXPECT_EQ(leaders, 1);
+  Figshot({fit.p.Input(), &g, &w, 12}, "page6_pier66_along_zoomed_once");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     PiersAndZooms, SectionLevels,
     ::testing::Values(
