@@ -50,15 +50,28 @@ SectionTextLayout::SectionTextLayout(Canvas& canvas, const SectionPaint& paint, 
   // A level whose mark the note would hide at the picture's foot (a change
   // of section zoomed to the bottom left) could be named nowhere near its
   // point: the note yields to the bottom right where no level runs there.
+  // Where a level runs under both bottom corners (a zoom on the piles'
+  // feet), it yields to a top corner with none there, the left first.
   if (UnderTheNote(noteArea_)) {
-    const QPointF right(w_.PicWidth - kInsideAcross - 1.0 - canvas.TextWidth(note), noteAt_.y());
-    const QRectF area = noteArea_.translated(right.x() - noteAt_.x(), 0.0);
+    const double rightX = w_.PicWidth - kInsideAcross - 1.0 - canvas.TextWidth(note);
     // Nor may a level stand so near that place that its text beside its
-    // point would want it.
+    // point would want it: on the side towards the picture, and a text's
+    // height under the place (a text stands over its line).
     const double reach = canvas.TextWidth(QStringLiteral("-00.000")) + offset_;
-    if (right.x() > noteArea_.right() && !UnderTheNote(area.adjusted(-reach, -height_, 0.0, 0.0))) {
-      noteAt_ = right;
+    const double top = 2.0;
+    struct Corner {
+      QPointF at;
+      double left, up, right, down;
+    };
+    const Corner corners[] = {{QPointF(rightX, noteAt_.y()), -reach, -height_, 0.0, 0.0},
+                              {QPointF(noteAt_.x(), top), 0.0, 0.0, reach, height_},
+                              {QPointF(rightX, top), -reach, 0.0, 0.0, height_}};
+    for (const Corner& c : corners) {
+      const QRectF area = noteArea_.translated(c.at - noteAt_);
+      if (rightX <= noteArea_.right() || UnderTheNote(area.adjusted(c.left, c.up, c.right, c.down))) continue;
+      noteAt_ = c.at;
       noteArea_ = area;
+      break;
     }
   }
   for (const auto& [a, b] : drawn.deck) deckBounds_ |= QRectF(a, b).normalized().adjusted(-1.0, -1.0, 1.0, 1.0);

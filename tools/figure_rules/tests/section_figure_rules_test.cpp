@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         // fanning across every place beside the piles: the levels left
         // unnamed stand between others closer than a text is high or
         // where the piles leave no gap as wide as a text.
-        SamplePier{"SharedLargest", SharedLargestPier, 3047, 719, 7, {1344, 1638, 13, 0, 59}}),
+        SamplePier{"SharedLargest", SharedLargestPier, 3047, 722, 6, {1344, 1638, 13, 0, 58}}),
     [](const ::testing::TestParamInfo<SamplePier>& info) { return std::string(info.param.name); });
 
 // ---- A level left out of a whole view, for the engineer to zoom in on ----

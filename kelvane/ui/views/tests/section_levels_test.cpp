@@ -686,6 +686,49 @@ TEST(SectionLevels, AChangeOfSectionBoxedByPilesAndBoundariesIsNamedOnADottedLea
   Figshot({fit.p.Input(), &g, &w, 12}, "page6_pier66_along_zoomed_once");
 }
 
+// Population pier 423 along row 1, zoomed once (the band from (100, 80) to
+// (300, 250)): the top of the last layer, -30.500, is continued from the
+// outer piles to both edges of the picture and runs across its foot, under
+// the note's place at the bottom left and at the bottom right alike. The
+// note yields to the top left, 3 pixels in and 2 down, over the deck where
+// no level runs; the level is named over its line.
+TEST(SectionLevels, TheNoteYieldsToTheTopWhereALevelRunsUnderBothBottomCorners) {
+  Painted fit(Population(423), false, 0);
+  const InputData& data = *fit.p.Input().data;
+  const PileSoilGroup& soil = SectionPile(data, fit.g, 1)->soil;
+  ASSERT_GE(soil.SoilLayerCount, 2);
+  const double last = soil.LayerTopElevation[static_cast<std::size_t>(soil.SoilLayerCount)];
+  ASSERT_DOUBLE_EQ(last, -30.5);
+  ViewWindow w = fit.w;
+  ASSERT_EQ(ZoomViewIn(w, 100, 80, 300, 250), ZoomOutcome::Zoomed);
+  Picture painted;
+  PaintSectionView(painted.canvas, {fit.p.Input(), &fit.g, &w, 12}, 0);
+  const auto notes = painted.canvas.TextsEqual(QString::fromUtf8(kLeftOutNote));
+  ASSERT_EQ(notes.size(), 1u);
+  const QRectF note = InkOf(notes[0]);
+  // The line at the foot: within the note's height over the picture's
+  // bottom edge, 2 pixels clear of it, where the note stood.
+  const double y = PictureY(w, last);
+  EXPECT_GE(y, 385.0 - 2.0 - note.height() / kPx);
+  EXPECT_LE(y, 385.0 - 2.0);
+  // Its boundary runs on to both edges of the picture, under both bottom
+  // corners.
+  bool left = false, right = false;
+  for (const DrawRecord& r : painted.canvas.Of(DrawRecord::Kind::Line)) {
+    if (std::fabs(r.a.y() - y * kPx) >= 0.5 * kPx || std::fabs(r.b.y() - y * kPx) >= 0.5 * kPx) continue;
+    left = left || std::min(r.a.x(), r.b.x()) <= 0.0;
+    right = right || std::max(r.a.x(), r.b.x()) >= 473.0 * kPx;
+  }
+  EXPECT_TRUE(left && right);
+  EXPECT_DOUBLE_EQ(notes[0].a.x(), 3.0 * kPx);
+  EXPECT_DOUBLE_EQ(notes[0].a.y(), 2.0 * kPx);
+  // Named over its line, on it or tied to it.
+  const auto texts = painted.canvas.TextsEqual("-30.500");
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_LE(InkOf(texts[0]).bottom(), y * kPx);
+  Figshot({fit.p.Input(), &fit.g, &w, 12}, "page6_pier423_along_zoomed_once");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     PiersAndZooms, SectionLevels,
     ::testing::Values(
