@@ -401,6 +401,15 @@ class SectionTextLayout {
   // nor the sea bed, away from its own level: it ends on the first line it
   // meets, which is its own.
   bool LeaderMeetsItsLineFirst(QPointF a, QPointF b, double ownY, bool seaBed) const;
+  // The left of a text `width` wide at `top` moved to the middle of the gap
+  // between the outlines of the piles either side of it, where that gap
+  // holds it; else `left` unchanged.
+  struct Upright {
+    QPointF head, tip;  // a pile's axis in the picture
+    double half;        // OutlineHalf
+  };
+  double MiddleOfTheGap(const std::vector<Upright>& piles, double left, double top, double width) const;
+
   // The last resort of a level in view: places tied to its points by a
   // leader, nearest first.
   void FarPlaces(Label& label) const;

@@ -686,6 +686,61 @@ TEST(SectionLevels, AChangeOfSectionBoxedByPilesAndBoundariesIsNamedOnADottedLea
   Figshot({fit.p.Input(), &g, &w, 12}, "page6_pier66_along_zoomed_once");
 }
 
+// Population pier 251 across row 1, zoomed once (the band from (100, 80) to
+// (300, 250)): the marks of the changes of section at (4.000 + 2.500) / 2
+// - 15 = -11.750 lie 5 pixels under the boundary at -11.000, and the piles
+// stand 43 to 52 pixels apart, their outlines 6 pixels wide: a text of the
+// level with 2 pixels clear of each outline fits only in the middle of the
+// wider gaps. Tied through a pile to a dot on its mark, it stands there,
+// as far from the outline on its left as from the one on its right.
+TEST(SectionLevels, AChangeOfSectionTiedThroughPilesStandsInTheMiddleOfAGap) {
+  Painted fit(Population(251), true, 0);
+  const SectionGeometry& g = fit.g;
+  const PointList& pts = g.SectionPoints;
+  const InputData& data = *fit.p.Input().data;
+  ASSERT_DOUBLE_EQ(data.pier.TopElevation, 4.0);
+  ASSERT_DOUBLE_EQ(data.pier.BottomElevation, 2.5);
+  const PileDimensionGroup& dims = SectionPile(data, g, 1)->dimensions;
+  ASSERT_DOUBLE_EQ(dims.InclinationAngle, 0.0);
+  ASSERT_DOUBLE_EQ(dims.SectionChangePosition, 15.0);
+  ViewWindow w = fit.w;
+  ASSERT_EQ(ZoomViewIn(w, 100, 80, 300, 250), ZoomOutcome::Zoomed);
+  Picture painted;
+  PaintSectionView(painted.canvas, {fit.p.Input(), &g, &w, 12}, 0);
+  const auto texts = painted.canvas.TextsEqual("-11.750");
+  ASSERT_EQ(texts.size(), 1u);
+  const QRectF ink = InkOf(texts[0]);
+  const double middle = ink.center().y() / kPx;
+  // The outlines of the piles either side of the text at its middle: the
+  // nearest upright lines left and right of it.
+  double left = -1e9, right = 1e9;
+  for (const DrawRecord& r : painted.canvas.Of(DrawRecord::Kind::Line)) {
+    if (r.a.x() != r.b.x() || std::min(r.a.y(), r.b.y()) > ink.top() || std::max(r.a.y(), r.b.y()) < ink.bottom())
+      continue;
+    if (r.a.x() <= ink.left()) left = std::max(left, r.a.x());
+    if (r.a.x() >= ink.right()) right = std::min(right, r.a.x());
+  }
+  ASSERT_GT(left, -1e9);
+  ASSERT_LT(right, 1e9);
+  // Two piles' outlines: between them, the piles' axes at their middles.
+  int axesBetween = 0;
+  for (int tip : g.PileTipPoint) {
+    const double x = PictureX(w, pts.XAt(tip)) * kPx;
+    if (x > left && x < right) ++axesBetween;
+  }
+  EXPECT_EQ(axesBetween, 0) << "no pile between the text and the outlines either side of it";
+  EXPECT_GE(ink.left() - left, 2.0 * kPx);
+  EXPECT_GE(right - ink.right(), 2.0 * kPx);
+  EXPECT_LE(std::fabs((ink.left() - left) - (right - ink.right())), 1.0 * kPx) << "at " << middle;
+  // Its leader ends in a dot on the level of the marks.
+  const double y = PictureY(w, (4.0 + 2.5) / 2.0 - 15.0) * kPx;
+  bool dotOnTheLevel = false;
+  for (const DrawRecord& r : painted.canvas.Of(DrawRecord::Kind::Ellipse))
+    dotOnTheLevel = dotOnTheLevel || (r.fill.isValid() && std::fabs(r.a.y() - y) < 0.5 * kPx);
+  EXPECT_TRUE(dotOnTheLevel);
+  Figshot({fit.p.Input(), &g, &w, 12}, "page6_pier251_across_zoomed_once");
+}
+
 // Population pier 423 along row 1, zoomed once (the band from (100, 80) to
 // (300, 250)): the top of the last layer, -30.500, is continued from the
 // outer piles to both edges of the picture and runs across its foot, under
