@@ -86,11 +86,18 @@ inline constexpr int kLeaderCarriers = 2;
 // picture tries in all.
 inline constexpr int kCrossingPerLevel = 1800;
 inline constexpr long kCrossingTries = 2500;
+// Those places are made around the level's points nearest the picture's
+// middle only, so many: spread over a dozen marks of one level, the nearest
+// places would all lie in the band it cannot leave without a leader.
+inline constexpr std::size_t kCrossingPoints = 4;
 // A leader crossing lines farther than this many pixels from its level's
 // point (past the outline of the level's own pile) ends in a dot of this
 // radius there.
 inline constexpr double kDotZone = 8.0;
 inline constexpr double kDotRadius = 2.0;
+// Pixels under a tip in which the top of a text spanning it reads as the
+// tip's level.
+inline constexpr double kUnderTip = 8.0;
 
 // What gives way to what: a text spans or stands on no named height of its
 // own priority or above, and may span those below it, which then find a
@@ -348,7 +355,10 @@ class SectionTextLayout {
   // it or a label offset off its ends ("-32.800" level with the tip at
   // -31.750 beside it, "-11.750" just over the sea bed at -13.000), of its
   // priority or above.
-  bool OwnHeight(const QRectF& box, double own, int priority, int pile, double from, bool seaBed) const;
+  // `crossing`: the text is tied through piles, and keeps from under a
+  // tip as well.
+  bool OwnHeight(const QRectF& box, double own, int priority, int pile, double from, bool seaBed,
+                 bool crossing = false) const;
 
   // A line of the level `ay` of pile j runs under the text at `box`, level
   // under the whole of it where it spans it: the text stands on the line it
@@ -382,10 +392,24 @@ class SectionTextLayout {
   // pile: one beside a pile reads as the pile's edge.
   bool LeaderOffThePiles(QPointF a, QPointF b) const;
 
+  // A leader through piles from its level's point `at` to its text at
+  // `end` runs inside a pile's outline at its middle or its text's end:
+  // it would read as the pile's axis, not as a line across it.
+  bool RunsAlongAPile(QPointF at, QPointF end) const;
+
   // A leader from `a` to the level `ownY` at `b` crosses no soil boundary,
   // nor the sea bed, away from its own level: it ends on the first line it
   // meets, which is its own.
   bool LeaderMeetsItsLineFirst(QPointF a, QPointF b, double ownY, bool seaBed) const;
+  // The left of a text `width` wide at `top` moved to the middle of the gap
+  // between the outlines of the piles either side of it, where that gap
+  // holds it; else `left` unchanged.
+  struct Upright {
+    QPointF head, tip;  // a pile's axis in the picture
+    double half;        // OutlineHalf
+  };
+  double MiddleOfTheGap(const std::vector<Upright>& piles, double left, double top, double width) const;
+
   // The last resort of a level in view: places tied to its points by a
   // leader, nearest first.
   void FarPlaces(Label& label) const;

@@ -1,4 +1,5 @@
 #include <map>
+#include <unordered_set>
 
 #include "kelvane/ui/views/section_text_layout.h"
 #include "platform/basic_numbers.h"
@@ -292,7 +293,8 @@ void SectionTextLayout::FarPlaces(Label& label) const {
   // Those crossing piles reach four times as far aside, in coarser steps:
   // past the piles of a wedge to the free space beyond them.
   std::vector<Far> across;
-  for (std::size_t i = 0; i < points.size() && crossingTries_ > 0; ++i) {
+  const std::size_t crossingPoints = std::min<std::size_t>(points.size(), kCrossingPoints);
+  for (std::size_t i = 0; i < crossingPoints && crossingTries_ > 0; ++i) {
     const double x = points[i].at.x(), y = points[i].at.y();
     for (int step = 0; step <= kFarSteps / 2; ++step) {
       const double d = 2 * step * kTiedStep;
@@ -306,7 +308,39 @@ void SectionTextLayout::FarPlaces(Label& label) const {
   const auto keep = std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(across.size()), kCrossingPerLevel);
   std::partial_sort(across.begin(), across.begin() + keep, across.end(),
                     [](const Far& a, const Far& b) { return a.d < b.d; });
-  for (auto f = across.begin(); f != across.begin() + keep; ++f) place(*f, true);
+  // Each in the middle of the gap between the piles it falls in, where the
+  // gap holds the text: a gap a few pixels wider than a text holds it only
+  // there, which places a label offset apart would miss. Once each.
+  std::vector<Upright> piles;
+  for (int j = 1; j <= n_; ++j)
+    if (const auto axis = AxisOf(j)) piles.push_back({axis->first, axis->second, OutlineHalf(j)});
+  std::unordered_set<long long> made;
+  made.reserve(static_cast<std::size_t>(keep));
+  for (auto f = across.begin(); f != across.begin() + keep; ++f) {
+    Far centred = *f;
+    centred.left = MiddleOfTheGap(piles, f->left, f->top, width);
+    const long long key = std::llround(centred.left * 2.0) * 65536LL + std::llround(centred.top * 2.0);
+    if (made.insert(key).second) place(centred, true);
+  }
+}
+
+double SectionTextLayout::MiddleOfTheGap(const std::vector<Upright>& piles, double left, double top,
+                                         double width) const {
+  const double y = top + height_ / 2.0, middle = left + width / 2.0;
+  double lo = -std::numeric_limits<double>::infinity(), hi = std::numeric_limits<double>::infinity();
+  for (const Upright& pile : piles) {
+    const QPointF head = pile.head, tip = pile.tip;
+    // Only the piles beside the text's whole height bound the gap.
+    if (top < std::min(head.y(), tip.y()) || top + height_ > std::max(head.y(), tip.y())) continue;
+    const double x =
+        head.y() == tip.y() ? head.x() : head.x() + (y - head.y()) * (tip.x() - head.x()) / (tip.y() - head.y());
+    if (x <= middle)
+      lo = std::max(lo, x + pile.half);
+    else
+      hi = std::min(hi, x - pile.half);
+  }
+  if (!std::isfinite(lo) || !std::isfinite(hi) || hi - lo < width) return left;
+  return (lo + hi - width) / 2.0;
 }
 
 // What the texts placed leave out of view, as the rules of every figure

@@ -50,15 +50,28 @@ SectionTextLayout::SectionTextLayout(Canvas& canvas, const SectionPaint& paint, 
   // A level whose mark the note would hide at the picture's foot (a change
   // of section zoomed to the bottom left) could be named nowhere near its
   // point: the note yields to the bottom right where no level runs there.
+  // Where a level runs under both bottom corners (a zoom on the piles'
+  // feet), it yields to a top corner with none there, the left first.
   if (UnderTheNote(noteArea_)) {
-    const QPointF right(w_.PicWidth - kInsideAcross - 1.0 - canvas.TextWidth(note), noteAt_.y());
-    const QRectF area = noteArea_.translated(right.x() - noteAt_.x(), 0.0);
+    const double rightX = w_.PicWidth - kInsideAcross - 1.0 - canvas.TextWidth(note);
     // Nor may a level stand so near that place that its text beside its
-    // point would want it.
+    // point would want it: on the side towards the picture, and a text's
+    // height under the place (a text stands over its line).
     const double reach = canvas.TextWidth(QStringLiteral("-00.000")) + offset_;
-    if (right.x() > noteArea_.right() && !UnderTheNote(area.adjusted(-reach, -height_, 0.0, 0.0))) {
-      noteAt_ = right;
+    const double top = 2.0;
+    struct Corner {
+      QPointF at;
+      double left, up, right, down;
+    };
+    const Corner corners[] = {{QPointF(rightX, noteAt_.y()), -reach, -height_, 0.0, 0.0},
+                              {QPointF(noteAt_.x(), top), 0.0, 0.0, reach, height_},
+                              {QPointF(rightX, top), -reach, 0.0, 0.0, height_}};
+    for (const Corner& c : corners) {
+      const QRectF area = noteArea_.translated(c.at - noteAt_);
+      if (rightX <= noteArea_.right() || UnderTheNote(area.adjusted(c.left, c.up, c.right, c.down))) continue;
+      noteAt_ = c.at;
       noteArea_ = area;
+      break;
     }
   }
   for (const auto& [a, b] : drawn.deck) deckBounds_ |= QRectF(a, b).normalized().adjusted(-1.0, -1.0, 1.0, 1.0);
@@ -183,16 +196,27 @@ int SectionTextLayout::JointPile(const SectionLinesDrawn::Joint& joint) const {
 // -31.750 beside it, "-11.750" just over the sea bed at -13.000), of its
 // priority or above.
 bool SectionTextLayout::OwnHeight(const QRectF& box, double own, int priority, int pile, double from,
-                                  bool seaBed) const {
+                                  bool seaBed, bool crossing) const {
   const double top = std::min(box.top(), std::isnan(from) ? box.top() : from) - 1.0;
   const double bottom = box.bottom() + kReadBelow;
-  // Between a tip and its level under it nothing named at all may lie.
-  if (!std::isnan(from)) priority = kSoilValues;
+  // Between a tip and its level under it nothing named at all may lie;
+  // nor may a text tied through lines stand on or span any named height:
+  // away from its point it would read as that one's.
+  if (!std::isnan(from) || crossing) priority = kSoilValues;
   auto first =
       std::lower_bound(heights_.begin(), heights_.end(), top, [](const NamedHeight& m, double y) { return m.y < y; });
   // A text on its level's line away from its piles (pile 0) reads as the
   // pile's it stands near, up to a few labels' offset off.
   const double near = pile == 0 ? 4.0 * offset_ : offset_;
+  // A text tied through piles stands not just under a tip it spans:
+  // there it reads as the tip's level whatever its leader says.
+  if (crossing) {
+    const auto under = std::lower_bound(heights_.begin(), heights_.end(), box.top() - kUnderTip,
+                                        [](const NamedHeight& m, double y) { return m.y < y; });
+    for (auto m = under; m != heights_.end() && m->y <= box.top(); ++m)
+      if (m->priority == kTip && std::fabs(m->y - own) >= 0.5 && m->x >= box.left() && m->x <= box.right())
+        return false;
+  }
   for (auto m = first; m != heights_.end() && m->y <= bottom; ++m) {
     if (std::fabs(m->y - own) < 0.5 || m->priority > priority || (m->seaBedLine && seaBed)) continue;
     if (m->pile == pile || (m->x >= box.left() - near && m->x <= box.right() + near)) return false;
@@ -388,6 +412,19 @@ bool SectionTextLayout::LeaderOffThePiles(QPointF a, QPointF b) const {
   return true;
 }
 
+bool SectionTextLayout::RunsAlongAPile(QPointF at, QPointF end) const {
+  const QPointF middle = (at + end) / 2.0;
+  for (int j = 1; j <= n_; ++j) {
+    const auto axis = AxisOf(j);
+    if (!axis) continue;
+    const double inside = OutlineHalf(j);
+    if (PointToSegment(middle, axis->first, axis->second) < inside ||
+        PointToSegment(end, axis->first, axis->second) < inside)
+      return true;
+  }
+  return false;
+}
+
 bool SectionTextLayout::LeaderMeetsItsLineFirst(QPointF a, QPointF b, double ownY, bool seaBed) const {
   auto meets = [&](QPointF c, QPointF d, bool itsOwn) {
     double x = 0.0, y = 0.0;
@@ -460,7 +497,9 @@ void SectionTextLayout::Name(Label& label) {
       // A text on a leader with a dot says whose level it is by the dot:
       // it is only kept from reading as a height beside the piles it stands
       // near.
-      if (level && !OwnHeight(box, label.own, label.priority, p.crossing ? 0 : p.pile, p.ownFrom, label.seaBed)) continue;
+      if (level &&
+          !OwnHeight(box, label.own, label.priority, p.crossing ? 0 : p.pile, p.ownFrom, label.seaBed, p.crossing))
+        continue;
       if (label.tip) {
         // Two tips' levels a blank apart at least, so that they never
         // read as one number.
@@ -478,7 +517,14 @@ void SectionTextLayout::Name(Label& label) {
       const QPointF end(std::clamp(p.anchor.x(), ink.left(), ink.right()),
                         std::clamp(p.anchor.y(), ink.top(), ink.bottom()));
       if (p.leader && !LeaderClear(p.anchor, end, p.pile, p.throughDeck, p.crossing)) continue;
-      if (p.far && !LeaderMeetsItsLineFirst(end, p.anchor, p.anchor.y(), label.seaBed)) continue;
+      // A change of section's leader that ends in a dot may cross the
+      // soil's boundaries on its way: the dot on the mark says which level
+      // it names, and a mark lies between two boundaries as often as not.
+      // A layer top keeps to its band: tied across the others it would
+      // stand among them and read as one of theirs.
+      const bool dotted = p.crossing && label.priority == kJoint;
+      if (p.far && !dotted && !LeaderMeetsItsLineFirst(end, p.anchor, p.anchor.y(), label.seaBed)) continue;
+      if (p.crossing && RunsAlongAPile(p.anchor, end)) continue;
       // A leader to a point of a line, not of a pile, keeps off the piles
       // it passes; one to a pile's own point (a tip beside another pile's)
       // starts where that point is.

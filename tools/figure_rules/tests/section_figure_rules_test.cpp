@@ -95,10 +95,10 @@ INSTANTIATE_TEST_SUITE_P(
     Sample, SectionFigureRules,
     ::testing::Values(
         // Fitted across, the layer top -8.000 runs 7 pixels under the sea
-        // bed, piles 28 pixels apart: its only room, left of the first
-        // pile, lies between the sea bed's text and that pile's joint. The
-        // note says it is left out, and a zoom on it names it.
-        SamplePier{"Pier5", [] { return PopulationPier(5); }, 0, 1},
+        // bed, piles 28 pixels apart: no room beside its line, it is tied
+        // by an upright leader between two piles to a text under their
+        // tips, the first line the leader meets being its own.
+        SamplePier{"Pier5", [] { return PopulationPier(5); }},
         SamplePier{"Pier10", [] { return PopulationPier(10); }},
         SamplePier{"Pier320", [] { return PopulationPier(320); }},
         SamplePier{"Pier340", [] { return PopulationPier(340); }},
@@ -512,16 +512,16 @@ TEST(SectionFigureCases, Pier320NamesItsJointOverTheSeaBedFittedAndZoomedTheLaye
 // wedge a little up the pile are tied to it by a leader. The change of
 // section at -11.522, its mark aslant across pile 5 in a wedge 25 to 30
 // pixels wide, has no place in the open whose leader keeps off pile 6's
-// mark at -10.845 (every one crosses or touches it on its way): it is left
-// out, and the note says so, rather than tied through the level of the next
-// pile.
+// mark at -10.845 above the boundary under its mark: it is tied through
+// pile 6 and that boundary, below pile 6's mark, on a leader ending in a dot
+// on its own mark, and with every level named the note is not shown.
 TEST(SectionFigureCases, Pier7ZoomedOnceTiesTheLevelsBetweenItsRakedPiles) {
   const Shown s(PopulationPier(7), true, 1);
   EXPECT_TRUE(NamedAtItsLine(s, "-11.239", -11.239));
   EXPECT_TRUE(NamedAtItsLine(s, "-10.845", -10.845));
   const FigureRecords r = s.canvas.ForRules();
-  EXPECT_FALSE(NamesLevelInView(r, "-11.522"));
-  EXPECT_TRUE(s.NoteShown());
+  EXPECT_TRUE(NamesLevelInView(r, "-11.522"));
+  EXPECT_FALSE(s.NoteShown());
   s.Figshot("section_rules_pier7_across_zoomed_once");
 }
 

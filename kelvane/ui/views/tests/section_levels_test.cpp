@@ -598,6 +598,192 @@ TEST(SectionLevels, ALeaderWithADotPassesNoOtherLevelsMarkOrTip) {
   Figshot({fit.p.Input(), &g, &w, 12}, "page6_pier7_across_zoomed_once");
 }
 
+// Population pier 66 along row 1, zoomed once (the band from (100, 80) to
+// (300, 250)): vertical piles whose head lies at mid-depth of the deck,
+// (4.000 + 2.500) / 2 = +3.250, change section 15 m down, at -11.750. The
+// marks lie between the boundaries at -8.000 and -13.500, 36 pixels apart,
+// and the piles stand 42 pixels apart inside their outlines: the 7
+// characters of the level and the 2 pixels kept clear of each outline do
+// not fit. It is named through the piles on a leader ending in a dot on one
+// of its marks, never standing just under a tip (there it would read as
+// the tip's level), and the leader crosses the piles rather than running
+// inside one.
+TEST(SectionLevels, AChangeOfSectionBoxedByPilesAndBoundariesIsNamedOnADottedLeader) {
+  Painted fit(Population(66), false, 0);
+  const SectionGeometry& g = fit.g;
+  const PointList& pts = g.SectionPoints;
+  const InputData& data = *fit.p.Input().data;
+  ASSERT_DOUBLE_EQ(data.pier.TopElevation, 4.0);
+  ASSERT_DOUBLE_EQ(data.pier.BottomElevation, 2.5);
+  const PileDimensionGroup& dims = SectionPile(data, g, 1)->dimensions;
+  ASSERT_DOUBLE_EQ(dims.InclinationAngle, 0.0);
+  ASSERT_DOUBLE_EQ(dims.SectionChangePosition, 15.0);
+  ASSERT_EQ(data.pileOptions.HeadPosition, 0);
+  const double joint = (4.0 + 2.5) / 2.0 - 15.0;
+  ASSERT_DOUBLE_EQ(joint, -11.75);
+  ViewWindow w = fit.w;
+  ASSERT_EQ(ZoomViewIn(w, 100, 80, 300, 250), ZoomOutcome::Zoomed);
+  Picture painted;
+  PaintSectionView(painted.canvas, {fit.p.Input(), &g, &w, 12}, 0);
+  const double y = PictureY(w, joint) * kPx;
+  // The marks of the changes of section, all at -11.750.
+  std::vector<std::pair<QPointF, QPointF>> marks;
+  for (int s = 0; s < g.SectionLines.Count; ++s) {
+    const auto i = static_cast<std::size_t>(s);
+    if (g.SectionLines.Kind[i] != 3) continue;
+    const int from = g.SectionLines.From[i], to = g.SectionLines.To[i];
+    EXPECT_DOUBLE_EQ(pts.YAt(from - 1), joint);
+    marks.emplace_back(QPointF(PictureX(w, pts.XAt(from)), PictureY(w, pts.YAt(from))) * kPx,
+                       QPointF(PictureX(w, pts.XAt(to)), PictureY(w, pts.YAt(to))) * kPx);
+  }
+  ASSERT_FALSE(marks.empty());
+  std::vector<QPointF> tips;
+  std::vector<std::pair<QPointF, QPointF>> axes;
+  for (int tip : g.PileTipPoint) {
+    tips.emplace_back(PictureX(w, pts.XAt(tip)) * kPx, PictureY(w, pts.YAt(tip)) * kPx);
+    axes.emplace_back(QPointF(PictureX(w, pts.XAt(tip - 1)), PictureY(w, pts.YAt(tip - 1))) * kPx, tips.back());
+  }
+  const auto texts = painted.canvas.TextsEqual("-11.750");
+  ASSERT_EQ(texts.size(), 1u) << "the change of section is named once";
+  const QRectF ink = InkOf(texts[0]);
+  // Not beside a mark: there is no room between the piles.
+  EXPECT_FALSE(ink.top() <= y && ink.bottom() >= y);
+  // No tip within 8 pixels over the text's top under its width.
+  for (QPointF t : tips)
+    EXPECT_FALSE(t.x() >= ink.left() && t.x() <= ink.right() && t.y() <= ink.top() && t.y() >= ink.top() - 8 * kPx)
+        << "stands under the tip at (" << t.x() / kPx << ", " << t.y() / kPx << ")";
+  // Its leader: from a dot on a mark to the text's edge.
+  std::vector<QPointF> dots;
+  for (const DrawRecord& r : painted.canvas.Of(DrawRecord::Kind::Ellipse))
+    if (r.fill.isValid()) dots.push_back(r.a);
+  auto onAMark = [&](QPointF p) {
+    return std::any_of(marks.begin(), marks.end(), [&](const auto& m) {
+      return std::fabs(p.y() - y) <= 1.0 * kPx && p.x() >= std::min(m.first.x(), m.second.x()) - kPx &&
+             p.x() <= std::max(m.first.x(), m.second.x()) + kPx;
+    });
+  };
+  auto onTheText = [&](QPointF p) { return ink.adjusted(-2 * kPx, -2 * kPx, 2 * kPx, 2 * kPx).contains(p); };
+  int leaders = 0;
+  for (const DrawRecord& r : painted.canvas.Of(DrawRecord::Kind::Line)) {
+    for (const auto& [at, end] : {std::pair(r.a, r.b), std::pair(r.b, r.a)}) {
+      if (!onAMark(at) || !onTheText(end)) continue;
+      ++leaders;
+      EXPECT_TRUE(std::any_of(dots.begin(), dots.end(), [&](QPointF d) {
+        return std::hypot(d.x() - at.x(), d.y() - at.y()) < 0.5 * kPx;
+      })) << r.ToString() << " ends in no dot on the mark";
+      // Its middle lies inside no pile's outline (3 pixels either side of
+      // the axis at this zoom, as drawn).
+      const QPointF middle = (at + end) / 2.0;
+      for (const auto& [top, tip] : axes) {
+        const double dx = tip.x() - top.x(), dy = tip.y() - top.y();
+        const double u = std::clamp(((middle.x() - top.x()) * dx + (middle.y() - top.y()) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+        EXPECT_GT(std::hypot(top.x() + u * dx - middle.x(), top.y() + u * dy - middle.y()), 2.0 * kPx)
+            << r.ToString() << " runs along a pile";
+      }
+    }
+  }
+  EXPECT_EQ(leaders, 1);
+  Figshot({fit.p.Input(), &g, &w, 12}, "page6_pier66_along_zoomed_once");
+}
+
+// Population pier 251 across row 1, zoomed once (the band from (100, 80) to
+// (300, 250)): the marks of the changes of section at (4.000 + 2.500) / 2
+// - 15 = -11.750 lie 5 pixels under the boundary at -11.000, and the piles
+// stand 43 to 52 pixels apart, their outlines 6 pixels wide: a text of the
+// level with 2 pixels clear of each outline fits only in the middle of the
+// wider gaps. Tied through a pile to a dot on its mark, it stands there,
+// as far from the outline on its left as from the one on its right.
+TEST(SectionLevels, AChangeOfSectionTiedThroughPilesStandsInTheMiddleOfAGap) {
+  Painted fit(Population(251), true, 0);
+  const SectionGeometry& g = fit.g;
+  const PointList& pts = g.SectionPoints;
+  const InputData& data = *fit.p.Input().data;
+  ASSERT_DOUBLE_EQ(data.pier.TopElevation, 4.0);
+  ASSERT_DOUBLE_EQ(data.pier.BottomElevation, 2.5);
+  const PileDimensionGroup& dims = SectionPile(data, g, 1)->dimensions;
+  ASSERT_DOUBLE_EQ(dims.InclinationAngle, 0.0);
+  ASSERT_DOUBLE_EQ(dims.SectionChangePosition, 15.0);
+  ViewWindow w = fit.w;
+  ASSERT_EQ(ZoomViewIn(w, 100, 80, 300, 250), ZoomOutcome::Zoomed);
+  Picture painted;
+  PaintSectionView(painted.canvas, {fit.p.Input(), &g, &w, 12}, 0);
+  const auto texts = painted.canvas.TextsEqual("-11.750");
+  ASSERT_EQ(texts.size(), 1u);
+  const QRectF ink = InkOf(texts[0]);
+  const double middle = ink.center().y() / kPx;
+  // The outlines of the piles either side of the text at its middle: the
+  // nearest upright lines left and right of it.
+  double left = -1e9, right = 1e9;
+  for (const DrawRecord& r : painted.canvas.Of(DrawRecord::Kind::Line)) {
+    if (r.a.x() != r.b.x() || std::min(r.a.y(), r.b.y()) > ink.top() || std::max(r.a.y(), r.b.y()) < ink.bottom())
+      continue;
+    if (r.a.x() <= ink.left()) left = std::max(left, r.a.x());
+    if (r.a.x() >= ink.right()) right = std::min(right, r.a.x());
+  }
+  ASSERT_GT(left, -1e9);
+  ASSERT_LT(right, 1e9);
+  // Two piles' outlines: between them, the piles' axes at their middles.
+  int axesBetween = 0;
+  for (int tip : g.PileTipPoint) {
+    const double x = PictureX(w, pts.XAt(tip)) * kPx;
+    if (x > left && x < right) ++axesBetween;
+  }
+  EXPECT_EQ(axesBetween, 0) << "no pile between the text and the outlines either side of it";
+  EXPECT_GE(ink.left() - left, 2.0 * kPx);
+  EXPECT_GE(right - ink.right(), 2.0 * kPx);
+  EXPECT_LE(std::fabs((ink.left() - left) - (right - ink.right())), 1.0 * kPx) << "at " << middle;
+  // Its leader ends in a dot on the level of the marks.
+  const double y = PictureY(w, (4.0 + 2.5) / 2.0 - 15.0) * kPx;
+  bool dotOnTheLevel = false;
+  for (const DrawRecord& r : painted.canvas.Of(DrawRecord::Kind::Ellipse))
+    dotOnTheLevel = dotOnTheLevel || (r.fill.isValid() && std::fabs(r.a.y() - y) < 0.5 * kPx);
+  EXPECT_TRUE(dotOnTheLevel);
+  Figshot({fit.p.Input(), &g, &w, 12}, "page6_pier251_across_zoomed_once");
+}
+
+// Population pier 423 along row 1, zoomed once (the band from (100, 80) to
+// (300, 250)): the top of the last layer, -30.500, is continued from the
+// outer piles to both edges of the picture and runs across its foot, under
+// the note's place at the bottom left and at the bottom right alike. The
+// note yields to the top left, 3 pixels in and 2 down, over the deck where
+// no level runs; the level is named over its line.
+TEST(SectionLevels, TheNoteYieldsToTheTopWhereALevelRunsUnderBothBottomCorners) {
+  Painted fit(Population(423), false, 0);
+  const InputData& data = *fit.p.Input().data;
+  const PileSoilGroup& soil = SectionPile(data, fit.g, 1)->soil;
+  ASSERT_GE(soil.SoilLayerCount, 2);
+  const double last = soil.LayerTopElevation[static_cast<std::size_t>(soil.SoilLayerCount)];
+  ASSERT_DOUBLE_EQ(last, -30.5);
+  ViewWindow w = fit.w;
+  ASSERT_EQ(ZoomViewIn(w, 100, 80, 300, 250), ZoomOutcome::Zoomed);
+  Picture painted;
+  PaintSectionView(painted.canvas, {fit.p.Input(), &fit.g, &w, 12}, 0);
+  const auto notes = painted.canvas.TextsEqual(QString::fromUtf8(kLeftOutNote));
+  ASSERT_EQ(notes.size(), 1u);
+  const QRectF note = InkOf(notes[0]);
+  // The line at the foot: within the note's height over the picture's
+  // bottom edge, 2 pixels clear of it, where the note stood.
+  const double y = PictureY(w, last);
+  EXPECT_GE(y, 385.0 - 2.0 - note.height() / kPx);
+  EXPECT_LE(y, 385.0 - 2.0);
+  // Its boundary runs on to both edges of the picture, under both bottom
+  // corners.
+  bool left = false, right = false;
+  for (const DrawRecord& r : painted.canvas.Of(DrawRecord::Kind::Line)) {
+    if (std::fabs(r.a.y() - y * kPx) >= 0.5 * kPx || std::fabs(r.b.y() - y * kPx) >= 0.5 * kPx) continue;
+    left = left || std::min(r.a.x(), r.b.x()) <= 0.0;
+    right = right || std::max(r.a.x(), r.b.x()) >= 473.0 * kPx;
+  }
+  EXPECT_TRUE(left && right);
+  EXPECT_DOUBLE_EQ(notes[0].a.x(), 3.0 * kPx);
+  EXPECT_DOUBLE_EQ(notes[0].a.y(), 2.0 * kPx);
+  // Named over its line, on it or tied to it.
+  const auto texts = painted.canvas.TextsEqual("-30.500");
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_LE(InkOf(texts[0]).bottom(), y * kPx);
+  Figshot({fit.p.Input(), &fit.g, &w, 12}, "page6_pier423_along_zoomed_once");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     PiersAndZooms, SectionLevels,
     ::testing::Values(
