@@ -612,6 +612,104 @@ TEST_F(CrowdedChainTest, CrowdedChainWithoutRoomForItsCalloutsGivesItsValuesToTh
     EXPECT_EQ(std::count(f.begin(), f.end(), printdata::Format("%.3f", 10.0 + 0.1 * k)), 0) << k;
 }
 
+// The same twenty axles on a vehicle on the slab alone: the list prints no
+// axles, and no calculation takes them. Their row has no room for the
+// callouts either: the chain keeps its ticks (at X(10) = 100 + 10.5 ·
+// 3800 / 251 = 258.96, truncated, on the line at 1800) and leaves its
+// values out, rather than print twenty-one of them over one another.
+TEST_F(CrowdedChainTest, CrowdedAxlesOfAVehicleOnTheSlabAloneLeaveTheirValuesOut) {
+  CInputVehicle& v = doc_->Vehicles[0];
+  v.BeamUse = 0;
+  v.SlabUse = 1;
+  v.TotalWidth = 20.0;
+  v.TotalLength = 250.0;
+  v.Patches = {{100.0, 5.0, 0.2, 0.2, 10.0}, {150.0, -5.0, 0.2, 0.2, 10.0}};
+  v.Axles = {};
+  double x = 0.0;
+  for (int k = 0; k < 20; ++k) {
+    x += 10.0 + 0.1 * k;
+    v.Axles[1].push_back({x, 10.0});
+  }
+  v.SortVehiclePatches();
+  doc_->Vehicles.resize(1);
+  WriteList();
+  const std::vector<std::string> f = ListLines(File("ZM_TKS10.PZK"));
+  ExpectTextsReadable(f);
+  EXPECT_TRUE(ListContains(f, "L  258 1825  258 1775 0 2"));
+  for (int k = 0; k < 20; ++k)
+    EXPECT_EQ(std::count(f.begin(), f.end(), printdata::Format("%.3f", 10.0 + 0.1 * k)), 0) << k;
+  EXPECT_EQ(std::count(f.begin(), f.end(), "250.000"), 1);
+}
+
+// A vehicle 10 long and 4 wide whose patches stand about its centre: 0.5
+// square at x −2 and 1, y ±1 (a symmetric vehicle). x runs from −2.75 to
+// 10.5, y from −2 to 2: the scale is the smaller of 3800 / 13.25 and
+// 1000 / 4, 250. X(x) = 100 + 250 (x + 2.75) truncated: X(−2) = 287, X(0)
+// = 787, X(1) = 1037, X(10) = 3287. On the patches' line (200) the piece
+// from the start back to the first patch, −2.000 (787 to 287), would lie
+// over the next one, 3.000 (287 to 1037), and their centred texts over each
+// other (432 to 642 and 575 to 750): it stands on a line of its own at 100,
+// left of the overall length, from X(−2) to X(0), with arrows at both ends
+// and the first patch's extension line drawn up to 50. The texts: −2.000 at
+// (287 + 787) / 2 − 6 · 70 / 4 = 432 on 100; 3.000 at 662 − 87 = 575 and
+// 9.000 at 2162 − 87 = 2075 on 200; the overall 10.000 at 2037 − 105 = 1932
+// on 100. Each is the difference of two positions: −2 − 0, 1 − (−2), 10 − 1.
+TEST_F(MovingLoadListTest, PatchesBehindTheVehiclesStartAreDimensionedFromItOnALineOfTheirOwn) {
+  CInputVehicle& v = doc_->Vehicles[0];
+  v.BeamUse = 0;
+  v.SlabUse = 1;
+  v.TotalWidth = 4.0;
+  v.TotalLength = 10.0;
+  v.Patches = {{-2.0, 1.0, 0.5, 0.5, 10.0}, {-2.0, -1.0, 0.5, 0.5, 10.0}, {1.0, 1.0, 0.5, 0.5, 10.0},
+               {1.0, -1.0, 0.5, 0.5, 10.0}};
+  v.Axles = {};
+  v.SortVehiclePatches();
+  doc_->Vehicles.resize(1);
+  WriteList();
+  const std::vector<std::string> f = ListLines(File("ZM_TKS10.PZK"));
+  ExpectTextsReadable(f);
+  for (const char* line : {"L  287  100  787  100 0 2", "L  287  100  317  110 0 2", "L  287  100  317   90 0 2",
+                           "L  787  100  757  110 0 2", "L  787  100  757   90 0 2", "L  287   50  287  150 0 2"})
+    EXPECT_TRUE(ListContains(f, line)) << line;
+  struct Placed {
+    const char* command;
+    const char* text;
+  };
+  for (const Placed& t : {Placed{"K  432  100   70   70    0 2", "-2.000"}, Placed{"K  575  200   70   70    0 2", "3.000"},
+                          Placed{"K 2075  200   70   70    0 2", "9.000"}, Placed{"K 1932  100   70   70    0 2", "10.000"}}) {
+    const auto at = std::find(f.begin(), f.end(), t.command);
+    ASSERT_TRUE(at != f.end() && at + 1 != f.end()) << t.command;
+    EXPECT_EQ(*(at + 1), t.text) << t.command;
+    EXPECT_EQ(std::count(f.begin(), f.end(), t.text), 1) << t.text;
+  }
+}
+
+// Six narrow patches (0.125 wide) 0.375 apart on each side of a vehicle 10
+// long and 4 wide, on the beams alone (the list prints no patches and no
+// calculation takes them): at the scale of 250 a width text (175 long)
+// cannot stand beside every patch of its row, 93 or 94 apart. Each width text
+// that finds a clear place beside its own patch is printed there, the
+// others are left out; none is printed over a tick, an arrow or another
+// text, and every one printed reads its own patch's width.
+TEST_F(MovingLoadListTest, NarrowPatchWidthsWithoutRoomAreLeftOutNotPrintedOverEachOther) {
+  CInputVehicle& v = doc_->Vehicles[0];
+  v.BeamUse = 1;
+  v.SlabUse = 0;
+  v.TotalWidth = 4.0;
+  v.TotalLength = 10.0;
+  v.Patches.clear();
+  for (int k = 0; k < 6; ++k)
+    for (double y : {1.0, -1.0}) v.Patches.push_back({2.0 + 0.375 * k, y, 0.125, 0.5, 10.0});
+  v.Axles = {};
+  v.SortVehiclePatches();
+  doc_->Vehicles.resize(1);
+  WriteList();
+  const std::vector<std::string> f = ListLines(File("ZM_TKS10.PZK"));
+  ExpectTextsReadable(f);
+  EXPECT_GT(std::count(f.begin(), f.end(), "0.125"), 0);
+  EXPECT_LT(std::count(f.begin(), f.end(), "0.125"), 12);
+}
+
 // The vehicle of the desktop program's input as the builder holds it.
 CInputVehicle BuilderVehicle(const kelvane::MovingLoad& m) {
   CInputVehicle v;
