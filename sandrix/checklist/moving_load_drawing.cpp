@@ -787,7 +787,6 @@ class VehicleDrawing {
         DimensionText(xa, xb, textY, s, 1, away, kAfterWidthsAcross, p.Y >= 0.0);
         texts_.back().spots.insert(texts_.back().spots.begin() + 1,
                                    Spot{(xa + xb) / 2 - Chars(s) * kT / 4, offLine});
-        texts_.back().mayLeaveOut = true;
       } else {
         // Too narrow for its text: arrows from outside, the text beside.
         Line(xa, y, xa - 50, y);
@@ -798,8 +797,20 @@ class VehicleDrawing {
         texts_.push_back({s, kAfterWidthsAcross,
                           {{xb + 30, textY}, {xb + 30, offLine}, {left, textY}, {left, offLine}},
                           {0, away * kStep}});
-        texts_.back().mayLeaveOut = true;
       }
+      // Beside its line, or steps off the plan only while it keeps short of
+      // the next dimension line's arrows (the patches' positions at 200
+      // above, the axles' or the other group's below), whose value it would
+      // read as further out: its highest place's top (100 above the line)
+      // at 215 at most, below the plan its lowest place's bottom (100 below
+      // the line) short of the next line's texts.
+      if (p.Y >= 0.0) {
+        texts_.back().mostSteps = std::max(0, (y - 100 - 215) / kStep);
+      } else {
+        const bool below = variant_ != 0 || !v_.Axles[1].empty();
+        texts_.back().mostSteps = below ? 0 : std::max(0, (kHeight - y - 100) / kStep);
+      }
+      texts_.back().mayLeaveOut = true;
       Line(xa, y + 25, xa, y - 25);
       Line(xb, y + 25, xb, y - 25);
     }
@@ -885,6 +896,19 @@ class VehicleDrawing {
     return chain;
   }
 
+  // Where the first axle across stands beyond the vehicle's lower edge (a
+  // position below 0, as a crane's about its centre), the piece from the
+  // edge to it would lie over the pieces that follow, and a callout's leader
+  // from its middle would start on theirs too: it is dimensioned on a line
+  // of its own, left of the chain and clear of its ticks (25), its text
+  // left of that line and, as a rule, right of the plan (which ends half a
+  // metre or more to the left of the chain, less 100). Its x, if any.
+  std::optional<int> AcrossBackLine() const {
+    const std::vector<Axle>& axles = v_.Axles[0];
+    if (axles.empty() || axles.front().Position >= 0.0) return std::nullopt;
+    return X(xmax_) + 100 - 35;
+  }
+
   // Where the leaders of the chain along the vehicle turn towards their
   // callouts: past its load arrows, or past its ticks where the arrows stand
   // low (below the group-1 positions); the callouts stand below.
@@ -914,7 +938,12 @@ class VehicleDrawing {
       // leaders the leaders would run through, and whose column keeps above
       // them.
       const int stubEnd = AlongCalloutsTop();
-      const int right = v_.Axles[0].empty() ? kWidth : X(xmax_) + 100;
+      // Left of the line of an axle across beyond the lower edge, and of its
+      // text, too.
+      const std::optional<int> acrossBack = AcrossBackLine();
+      const int right = v_.Axles[0].empty() ? kWidth
+                        : acrossBack      ? *acrossBack - kT - 2 * kTextGap
+                                          : X(xmax_) + 100;
       chain.callouts = Callouts{stubEnd, stubEnd + 40, kTextGap, right - kTextGap, variant_ != 0 ? 1 : 2};
       int previousX = X(0.0);
       double previous = 0.0;
@@ -967,9 +996,27 @@ class VehicleDrawing {
     double previous = 0.0;
     // The chain starts at the lower edge (−W/2), larger Y on the page.
     int first = 1;
-    for (const Axle& a : axles) {
+    const std::optional<int> back = AcrossBackLine();
+    if (back) {
+      const int edge = Y(-half), beyond = Y(axles.front().Position - half);
+      Line(*back, edge, *back, beyond);
+      VerticalHead(*back, edge, 30);
+      VerticalHead(*back, beyond, -30);
+      Line(d - 25, edge, *back - 25, edge);
+      Line(d - 25, beyond, *back - 25, beyond);
+      // Its text left of the line, clear of the arrows' heads (10 either
+      // side of it).
+      Chain behind = AxleChain(*back - 12, true);
+      behind.away = -1;
+      // A step left would take its text into the plan.
+      behind.mostSteps = 0;
+      behind.pieces.push_back({edge, beyond, axles.front().Position, 1});
+      AddChain(std::move(behind));
+    }
+    for (std::size_t k = 0; k < axles.size(); ++k) {
+      const Axle& a = axles[k];
       const int y = Y(a.Position - half);
-      chain.pieces.push_back({previousY, y, a.Position - previous, first});
+      if (k > 0 || !back) chain.pieces.push_back({previousY, y, a.Position - previous, first});
       first = -1;
       Line(d + 25, y, d - 25, y);
       VerticalHead(d, y, 30);

@@ -551,11 +551,12 @@ TEST_F(CrowdedChainTest, CalloutLeadersStartOnTheirOwnPieceEvenWhenAxlesStandOff
 // A trailer on the slab alone (its axles are not listed), 11.52 long and
 // 2.64 wide, twelve patches from −4.8 to 4.8 along, twenty axles along from
 // −5.472, 0.576 apart: the spacings stand as callouts in two rows below
-// the load arrows. The width text of the narrow patch at 0.96 below the
+// the load arrows. The width text of the narrow patch at 2.88 below the
 // centre line (0.200, too long for its 0.2) finds no place beside its
-// line, the arrows' ticks or the load arrows and steps down off the plan
-// into the callouts' first row; it keeps that place, and the callouts stand
-// clear of it, every spacing printed once, nothing over anything.
+// line; a step down would take it onto the axles' row, past their arrows
+// into the callouts' first row, where it would read as a spacing: it is
+// left out (the list's patch table prints it), and the callouts stand in
+// their rows, every spacing printed once, nothing over anything.
 TEST_F(MovingLoadListTest, CalloutsMakeWayForAPatchWidthSteppedIntoTheirRows) {
   CInputVehicle& v = doc_->Vehicles[0];
   v.BeamUse = 0;
@@ -580,6 +581,28 @@ TEST_F(MovingLoadListTest, CalloutsMakeWayForAPatchWidthSteppedIntoTheirRows) {
   EXPECT_EQ(std::count(f.begin(), f.end(), "-5.472"), 1);
   EXPECT_EQ(std::count(f.begin(), f.end(), "0.576"), 19);
   EXPECT_EQ(std::count(f.begin(), f.end(), "6.048"), 1);
+}
+
+// Axles across at −5, 3 and 8 from the lower edge: the first stands beyond
+// it, at Y(−15) = 1400 + 250 = 1650, the others at 1250 and 1000. The piece
+// from the edge (1400) back to the first, −5.000, would lie over the next
+// one, 8.000 (1650 to 1250): it stands on a line of its own 35 left of the
+// chain at X(30.5) + 100 = 1750, at 1715, from 1400 to 1650, with arrows at
+// both ends and extension lines from the chain's ticks (1725) to 1690; its
+// text upright left of that line clear of its arrows' heads (10), at 1703,
+// centred: 6 · 70 / 4 + 1525 = 1630. The others are differences of the
+// positions: 3 − (−5), 8 − 3, 20 − 8.
+TEST_F(CrowdedChainTest, AxleAcrossBeyondTheLowerEdgeIsDimensionedFromItOnALineOfItsOwn) {
+  const std::vector<std::string> f = Draw({{-5.0, 10.0}, {3.0, 10.0}, {8.0, 10.0}}, {});
+  for (const char* line : {"L 1715 1400 1715 1650 0 2", "L 1715 1400 1725 1430 0 2", "L 1715 1400 1705 1430 0 2",
+                           "L 1715 1650 1725 1620 0 2", "L 1715 1650 1705 1620 0 2", "L 1725 1400 1690 1400 0 2",
+                           "L 1725 1650 1690 1650 0 2"})
+    EXPECT_TRUE(ListContains(f, line)) << line;
+  const auto at = std::find(f.begin(), f.end(), "K 1703 1630   70   70   90 2");
+  ASSERT_TRUE(at != f.end() && at + 1 != f.end());
+  EXPECT_EQ(*(at + 1), "-5.000");
+  for (const char* value : {"-5.000", "8.000", "5.000", "12.000"})
+    EXPECT_EQ(std::count(f.begin(), f.end(), value), 1) << value;
 }
 
 // A vehicle 250 long, on the beams and the slab, with two patches, one each
