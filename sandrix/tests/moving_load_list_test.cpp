@@ -733,6 +733,51 @@ TEST_F(MovingLoadListTest, NarrowPatchWidthsWithoutRoomAreLeftOutNotPrintedOverE
   EXPECT_LT(std::count(f.begin(), f.end(), "0.125"), 12);
 }
 
+// A gantry crane on the slab alone, 19.1 long and 22.2 wide, its twelve
+// patches about its centre (x ±1.592, ±4.775, ±7.958; y ±10.8; 0.25 or 0.5
+// long), twenty axles on each line about the centre too. x runs from
+// −8.708 to 19.6 and y from −11.1 to 11.1: the scale is 1000 / 22.2, the
+// plan from 400 to 1400, the patches' widths on 350 above it, their
+// positions on 200, the overall length on 100. Above 215 and over the plan
+// stand only the
+// texts of those two lines: the overall length 19.100 and the piece from
+// the start back to the first patch, −7.958, on 100; and the patches'
+// spacings (3.183, 3.184 and 19.1 − 7.958 = 11.142) on 200, where they
+// fit. A width that finds no room beside its line is left out (the list
+// prints it) rather than stepped up among them, where it would read as one
+// of theirs.
+TEST_F(MovingLoadListTest, PatchWidthsStayOffTheRowsOfThePositionsAndTheOverallLength) {
+  CInputVehicle& v = doc_->Vehicles[0];
+  v.BeamUse = 0;
+  v.SlabUse = 1;
+  v.TotalWidth = 22.2;
+  v.TotalLength = 19.1;
+  v.Patches = {{-7.958, 10.8, 0.5, 0.6, 83.9},   {-7.958, -10.8, 0.5, 0.6, 120.0}, {-4.775, 10.8, 0.25, 0.6, 27.7},
+               {-4.775, -10.8, 0.25, 0.5, 86.3}, {-1.592, 10.8, 0.5, 0.6, 108.1},  {-1.592, -10.8, 0.25, 0.5, 57.8},
+               {1.592, 10.8, 0.5, 0.5, 47.8},    {1.592, -10.8, 0.5, 0.6, 110.2},  {4.775, 10.8, 0.25, 0.5, 81.5},
+               {4.775, -10.8, 0.25, 0.6, 85.3},  {7.958, 10.8, 0.5, 0.6, 49.4},    {7.958, -10.8, 0.5, 0.6, 35.5}};
+  v.Axles = {};
+  for (int k = 0; k < 20; ++k) {
+    v.Axles[0].push_back({-10.545 + 1.11 * k, 100.0});
+    v.Axles[1].push_back({-9.073 + 0.955 * k, 100.0});
+  }
+  v.SortVehiclePatches();
+  doc_->Vehicles.resize(1);
+  WriteList();
+  const std::vector<std::string> f = ListLines(File("ZM_TKS10.PZK"));
+  ExpectTextsReadable(f);
+  // Over the plan's columns, left of X(19.6) = 100 + 28.308 · 45.045 = 1375
+  // (truncated), where the chain across the vehicle begins.
+  for (const FigureText& t : TextsOf(f)) {
+    if (t.top >= 215 || t.right > 1375) continue;
+    const bool overall = t.bottom == 100 && (t.text == "19.100" || t.text == "-7.958");
+    const bool position = t.bottom == 200 && (t.text == "3.183" || t.text == "3.184" || t.text == "11.142");
+    EXPECT_TRUE(overall || position) << t.text << " at " << t.left << " " << t.bottom;
+  }
+  EXPECT_EQ(std::count(f.begin(), f.end(), "19.100"), 1);
+  EXPECT_EQ(std::count(f.begin(), f.end(), "-7.958"), 1);
+}
+
 // The vehicle of the desktop program's input as the builder holds it.
 CInputVehicle BuilderVehicle(const kelvane::MovingLoad& m) {
   CInputVehicle v;
