@@ -698,8 +698,11 @@ TEST_F(MovingLoadListTest, PatchesBehindTheVehiclesStartAreDimensionedFromItOnAL
     const char* command;
     const char* text;
   };
-  for (const Placed& t : {Placed{"K  432  100   70   70    0 2", "-2.000"}, Placed{"K  575  200   70   70    0 2", "3.000"},
-                          Placed{"K 2075  200   70   70    0 2", "9.000"}, Placed{"K 1932  100   70   70    0 2", "10.000"}}) {
+  const Placed placed[] = {{"K  432  100   70   70    0 2", "-2.000"},
+                           {"K  575  200   70   70    0 2", "3.000"},
+                           {"K 2075  200   70   70    0 2", "9.000"},
+                           {"K 1932  100   70   70    0 2", "10.000"}};
+  for (const Placed& t : placed) {
     const auto at = std::find(f.begin(), f.end(), t.command);
     ASSERT_TRUE(at != f.end() && at + 1 != f.end()) << t.command;
     EXPECT_EQ(*(at + 1), t.text) << t.command;
