@@ -380,6 +380,24 @@ class VehicleDrawing {
                                    : HorizontalDimension(a, b, chain.line, s, first, chain.away, 0, chain.above);
     t.chain = index;
     t.mostSteps = chain.mostSteps;
+    if (chain.vertical && chain.callouts && !chain.pieces.empty()) {
+      // On the chain of the axles across, a text past an end of its span
+      // that another piece starts from would stand beside that piece, and
+      // read as its value: it stands past the chain's own ends only.
+      int top = kHeight, bottom = 0;
+      for (const Piece& p : chain.pieces) {
+        top = std::min({top, p.a, p.b});
+        bottom = std::max({bottom, p.a, p.b});
+      }
+      const int lo = std::min(a, b), hi = std::max(a, b);
+      const Spot centred = t.spots.front();
+      std::vector<Spot> kept{centred};
+      for (std::size_t k = 1; k < t.spots.size(); ++k) {
+        const bool above = t.spots[k].y < centred.y;
+        if (above ? lo == top : hi == bottom) kept.push_back(t.spots[k]);
+      }
+      t.spots = std::move(kept);
+    }
     return t;
   }
   // Every piece's text, in the chain's order.

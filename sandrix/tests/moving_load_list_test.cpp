@@ -583,6 +583,24 @@ TEST_F(MovingLoadListTest, CalloutsMakeWayForAPatchWidthSteppedIntoTheirRows) {
   EXPECT_EQ(std::count(f.begin(), f.end(), "6.048"), 1);
 }
 
+// Axles across at 1, 1.5, 2, 2.5 and 3 from the lower edge: Y = 1350, 1325,
+// 1300, 1275 and 1250. The four spacings of 0.500 (25 units each) make a
+// run, "4@0.500", 245 long: centred on the line at 1750 the axles' ticks
+// cross it, and past its ends it would stand beside the pieces 1.000 (1400
+// to 1350) and 17.000 (1250 to 400), and read as theirs. The chain names
+// every spacing as a callout in its column at 1750 + 260 instead: 1.000,
+// four of 0.500 and 17.000, the differences of the positions.
+TEST_F(CrowdedChainTest, RunOfAxlesAcrossStandsPastNoOtherPiece) {
+  const std::vector<std::string> f = Draw({{1.0, 10.0}, {1.5, 10.0}, {2.0, 10.0}, {2.5, 10.0}, {3.0, 10.0}}, {});
+  std::vector<std::string> column;
+  for (std::size_t k = 0; k + 1 < f.size(); ++k) {
+    EXPECT_EQ(f[k + 1].find('@'), std::string::npos) << f[k] << " | " << f[k + 1];
+    if (f[k].rfind("K 2010 ", 0) == 0) column.push_back(f[k + 1]);
+  }
+  std::sort(column.begin(), column.end());
+  EXPECT_EQ(column, (std::vector<std::string>{"0.500", "0.500", "0.500", "0.500", "1.000", "17.000"}));
+}
+
 // Axles across at −5, 3 and 8 from the lower edge: the first stands beyond
 // it, at Y(−15) = 1400 + 250 = 1650, the others at 1250 and 1000. The piece
 // from the edge (1400) back to the first, −5.000, would lie over the next
