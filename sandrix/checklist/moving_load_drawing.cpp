@@ -102,6 +102,11 @@ class VehicleDrawing {
     // How many steps it may stand from its line: far enough to clear the
     // whole figure from any line.
     int mostSteps = kWidth / kStep;
+    // A dimension of one patch alone, whose value the list's patch table
+    // prints (or which no calculation takes, on a vehicle on the beams
+    // alone): with no clear place it is left out rather than printed over
+    // another text or a line.
+    bool mayLeaveOut = false;
   };
   // One piece of a chain of dimensions: from a to b along the line (page
   // units), its value, and the end its text prefers when it does not fit.
@@ -132,6 +137,12 @@ class VehicleDrawing {
     // Whether the list prints every piece's value, so that the drawing may
     // leave them out.
     bool listed = false;
+    // Whether no calculation takes the chain's values: the patches of a
+    // vehicle on the beams alone, the axles of one on the slab alone (the
+    // list prints neither). Too crowded for its callouts, such a chain
+    // keeps its ticks and leaves its values out rather than print them over
+    // each other, where none could be read.
+    bool unused = false;
     // Whether each piece starts where the one before ends, so that a run of
     // equal pieces can be dimensioned once.
     bool joined = true;
@@ -259,9 +270,9 @@ class VehicleDrawing {
       // Callouts that cannot keep clear of the texts they made way for
       // stand as they did before.
       for (Chain& chain : chains_) {
-        std::vector<Segment> unused;
+        std::vector<Segment> scratch;
         if (chain.texts == ChainTexts::kCallouts && !chain.keepClear.empty() &&
-            !CalloutTexts(chain, 0, unused)) {
+            !CalloutTexts(chain, 0, scratch)) {
           chain.keepClear.clear();
           chain.clearRounds = kCalloutRounds;
         }
@@ -273,12 +284,15 @@ class VehicleDrawing {
                        [](const PendingText& a, const PendingText& b) { return a.priority < b.priority; });
       placed_.clear();
       std::vector<Spot> chosen;
+      std::vector<bool> printed;
       std::vector<bool> crowded(chains_.size(), false);
       for (const PendingText& t : texts) {
         const std::optional<Spot> clear = ClearSpot(t);
         if (!clear && t.chain >= 0) crowded[t.chain] = true;
         chosen.push_back(clear.value_or(t.spots.front()));
-        placed_.push_back(BoxOf(t.text, chosen.back()));
+        printed.push_back(clear || !t.mayLeaveOut);
+        // A text left out takes no room: its box lies off the figure.
+        placed_.push_back(printed.back() ? BoxOf(t.text, chosen.back()) : Box{-kWidth, -kHeight, -kWidth, -kHeight});
       }
       bool fewer = false;
       for (std::size_t c = 0; c < chains_.size(); ++c) {
@@ -309,7 +323,7 @@ class VehicleDrawing {
       if (fewer) continue;
       for (const Segment& l : leaders) f_.Line(l.x1, l.y1, l.x2, l.y2, 0, 2);
       for (std::size_t k = 0; k < texts.size(); ++k)
-        f_.Text(chosen[k].x, chosen[k].y, kT, kT, chosen[k].vertical ? 90 : 0, 2, texts[k].text);
+        if (printed[k]) f_.Text(chosen[k].x, chosen[k].y, kT, kT, chosen[k].vertical ? 90 : 0, 2, texts[k].text);
       return;
     }
   }
@@ -333,7 +347,8 @@ class VehicleDrawing {
   // The next way down for a crowded chain: runs of equal pieces once where
   // the chain has such a run, then (an axle chain) every piece as a callout
   // where their row holds them, then no piece texts where the list prints
-  // their values. False when the chain has no way down.
+  // their values or no calculation takes them. False when the chain has no
+  // way down.
   static bool PrintLess(Chain& chain) {
     if (chain.texts == ChainTexts::kEveryPiece && HasRun(chain)) {
       chain.texts = ChainTexts::kRunsOfEqualPieces;
@@ -345,7 +360,7 @@ class VehicleDrawing {
       chain.texts = ChainTexts::kCallouts;
       return true;
     }
-    if (chain.texts != ChainTexts::kNone && chain.listed) {
+    if (chain.texts != ChainTexts::kNone && (chain.listed || chain.unused)) {
       chain.texts = ChainTexts::kNone;
       return true;
     }
@@ -365,6 +380,24 @@ class VehicleDrawing {
                                    : HorizontalDimension(a, b, chain.line, s, first, chain.away, 0, chain.above);
     t.chain = index;
     t.mostSteps = chain.mostSteps;
+    if (chain.vertical && chain.callouts && !chain.pieces.empty()) {
+      // On the chain of the axles across, a text past an end of its span
+      // that another piece starts from would stand beside that piece, and
+      // read as its value: it stands past the chain's own ends only.
+      int top = kHeight, bottom = 0;
+      for (const Piece& p : chain.pieces) {
+        top = std::min({top, p.a, p.b});
+        bottom = std::max({bottom, p.a, p.b});
+      }
+      const int lo = std::min(a, b), hi = std::max(a, b);
+      const Spot centred = t.spots.front();
+      std::vector<Spot> kept{centred};
+      for (std::size_t k = 1; k < t.spots.size(); ++k) {
+        const bool above = t.spots[k].y < centred.y;
+        if (above ? lo == top : hi == bottom) kept.push_back(t.spots[k]);
+      }
+      t.spots = std::move(kept);
+    }
     return t;
   }
   // Every piece's text, in the chain's order.
@@ -656,8 +689,13 @@ class VehicleDrawing {
   // Positions of one group's patches along the vehicle on the dimension
   // line at y, with extension lines from ext1 (patches from patchExt) to ext2
   // and texts at textY (on the side `away` of the line: −1 above, +1 below).
+  // Where the first patch stands behind the vehicle's start (x < 0), the
+  // piece from the start back to it would lie over the pieces that follow
+  // on the same line, their texts over each other: it is dimensioned on a
+  // line of its own at `backRow` (0: none), further out, where the overall
+  // length leaves room left of the start.
   void DrawGroupPositions(const std::vector<ContactPatch>& group, int y, int ext1, int patchExt,
-                          int ext2, int textY, int away) {
+                          int ext2, int textY, int away, int backRow = 0) {
     const double length = v_.TotalLength;
     if (!group.empty()) {
       Line(X(0.0), y, X(length), y);
@@ -678,12 +716,27 @@ class VehicleDrawing {
     chain.away = away;
     chain.above = away < 0;
     chain.listed = v_.SlabUse != 0;
+    chain.unused = v_.SlabUse == 0;
     // Above the upper chain runs the overall length, below the lower one the
     // axles along.
     chain.mostSteps = 0;
     double previous = 0.0;
     int first = -1;  // the chain's first span prefers its left end
-    for (std::size_t k = 0; k < group.size(); ++k) {
+    std::size_t k = 0;
+    if (backRow != 0 && group.front().X < 0.0) {
+      const int back = X(group.front().X);
+      Line(back, ext1, back, patchExt);
+      Line(back, backRow, X(0.0), backRow);
+      HorizontalHead(back, backRow, 30);
+      HorizontalHead(X(0.0), backRow, -30);
+      Chain behind = chain;
+      behind.line = backRow;
+      behind.pieces.push_back({X(0.0), back, group.front().X, -1});
+      AddChain(std::move(behind));
+      previous = group.front().X;
+      k = 1;
+    }
+    for (; k < group.size(); ++k) {
       const ContactPatch& p = group[k];
       // Patches side by side across the vehicle share a position.
       if (k > 0 && p.X == previous) continue;
@@ -726,7 +779,7 @@ class VehicleDrawing {
 
     // Patch positions of group 0 below the plan, of group 1 above it.
     const int top = Y(ymax_) - 150;
-    DrawGroupPositions(g0, 200, 50, 150, top, 200, -1);
+    DrawGroupPositions(g0, 200, 50, 150, top, 200, -1, 100);
     if (variant != 0) DrawGroupPositions(g1, 1600, 1625, 1625, kY0 + 150, kT + 1620, 1);
 
     // Widths of the patches along the vehicle; patches side by side across
@@ -763,6 +816,19 @@ class VehicleDrawing {
                           {{xb + 30, textY}, {xb + 30, offLine}, {left, textY}, {left, offLine}},
                           {0, away * kStep}});
       }
+      // Beside its line, or steps off the plan only while it keeps short of
+      // the next dimension line's arrows (the patches' positions at 200
+      // above, the axles' or the other group's below), whose value it would
+      // read as further out: its highest place's top (100 above the line)
+      // at 215 at most, below the plan its lowest place's bottom (100 below
+      // the line) short of the next line's texts.
+      if (p.Y >= 0.0) {
+        texts_.back().mostSteps = std::max(0, (y - 100 - 215) / kStep);
+      } else {
+        const bool below = variant_ != 0 || !v_.Axles[1].empty();
+        texts_.back().mostSteps = below ? 0 : std::max(0, (kHeight - y - 100) / kStep);
+      }
+      texts_.back().mayLeaveOut = true;
       Line(xa, y + 25, xa, y - 25);
       Line(xb, y + 25, xb, y - 25);
     }
@@ -788,6 +854,7 @@ class VehicleDrawing {
         chain.line = x;
         chain.away = -1;
         chain.listed = v_.SlabUse != 0;
+        chain.unused = v_.SlabUse == 0;
         chain.joined = false;
         chains_.push_back(std::move(chain));
       }
@@ -810,6 +877,7 @@ class VehicleDrawing {
           const int x = X(g0[i].X - g0[i].WidthX / 2.0) - 50;
           VerticalDimensionText(x, Y(g0[i].Y), Y(g1[i].Y), s, -1, -1);
           texts_.back().spots.front().y = Y(0.0) + Chars(s) * kT / 4;
+          texts_.back().mayLeaveOut = true;
         }
       }
     }
@@ -826,6 +894,7 @@ class VehicleDrawing {
       VerticalHead(x, yb, -30);
       // Beside the line, clear of the ticks' ends (25 from it).
       CentredVerticalText(x + 25 + kTextGap + kT, ya, yb, p.WidthY, 1);
+      texts_.back().mayLeaveOut = true;
     }
   }
 
@@ -841,7 +910,21 @@ class VehicleDrawing {
     chain.away = 1;
     chain.above = true;
     chain.listed = v_.BeamUse != 0;
+    chain.unused = v_.BeamUse == 0;
     return chain;
+  }
+
+  // Where the first axle across stands beyond the vehicle's lower edge (a
+  // position below 0, as a crane's about its centre), the piece from the
+  // edge to it would lie over the pieces that follow, and a callout's leader
+  // from its middle would start on theirs too: it is dimensioned on a line
+  // of its own, left of the chain and clear of its ticks (25), its text
+  // left of that line and, as a rule, right of the plan (which ends half a
+  // metre or more to the left of the chain, less 100). Its x, if any.
+  std::optional<int> AcrossBackLine() const {
+    const std::vector<Axle>& axles = v_.Axles[0];
+    if (axles.empty() || axles.front().Position >= 0.0) return std::nullopt;
+    return X(xmax_) + 100 - 35;
   }
 
   // Where the leaders of the chain along the vehicle turn towards their
@@ -873,7 +956,12 @@ class VehicleDrawing {
       // leaders the leaders would run through, and whose column keeps above
       // them.
       const int stubEnd = AlongCalloutsTop();
-      const int right = v_.Axles[0].empty() ? kWidth : X(xmax_) + 100;
+      // Left of the line of an axle across beyond the lower edge, and of its
+      // text, too.
+      const std::optional<int> acrossBack = AcrossBackLine();
+      const int right = v_.Axles[0].empty() ? kWidth
+                        : acrossBack      ? *acrossBack - kT - 2 * kTextGap
+                                          : X(xmax_) + 100;
       chain.callouts = Callouts{stubEnd, stubEnd + 40, kTextGap, right - kTextGap, variant_ != 0 ? 1 : 2};
       int previousX = X(0.0);
       double previous = 0.0;
@@ -926,9 +1014,27 @@ class VehicleDrawing {
     double previous = 0.0;
     // The chain starts at the lower edge (−W/2), larger Y on the page.
     int first = 1;
-    for (const Axle& a : axles) {
+    const std::optional<int> back = AcrossBackLine();
+    if (back) {
+      const int edge = Y(-half), beyond = Y(axles.front().Position - half);
+      Line(*back, edge, *back, beyond);
+      VerticalHead(*back, edge, 30);
+      VerticalHead(*back, beyond, -30);
+      Line(d - 25, edge, *back - 25, edge);
+      Line(d - 25, beyond, *back - 25, beyond);
+      // Its text left of the line, clear of the arrows' heads (10 either
+      // side of it).
+      Chain behind = AxleChain(*back - 12, true);
+      behind.away = -1;
+      // A step left would take its text into the plan.
+      behind.mostSteps = 0;
+      behind.pieces.push_back({edge, beyond, axles.front().Position, 1});
+      AddChain(std::move(behind));
+    }
+    for (std::size_t k = 0; k < axles.size(); ++k) {
+      const Axle& a = axles[k];
       const int y = Y(a.Position - half);
-      chain.pieces.push_back({previousY, y, a.Position - previous, first});
+      if (k > 0 || !back) chain.pieces.push_back({previousY, y, a.Position - previous, first});
       first = -1;
       Line(d + 25, y, d - 25, y);
       VerticalHead(d, y, 30);

@@ -551,11 +551,12 @@ TEST_F(CrowdedChainTest, CalloutLeadersStartOnTheirOwnPieceEvenWhenAxlesStandOff
 // A trailer on the slab alone (its axles are not listed), 11.52 long and
 // 2.64 wide, twelve patches from −4.8 to 4.8 along, twenty axles along from
 // −5.472, 0.576 apart: the spacings stand as callouts in two rows below
-// the load arrows. The width text of the narrow patch at 0.96 below the
+// the load arrows. The width text of the narrow patch at 2.88 below the
 // centre line (0.200, too long for its 0.2) finds no place beside its
-// line, the arrows' ticks or the load arrows and steps down off the plan
-// into the callouts' first row; it keeps that place, and the callouts stand
-// clear of it, every spacing printed once, nothing over anything.
+// line; a step down would take it onto the axles' row, past their arrows
+// into the callouts' first row, where it would read as a spacing: it is
+// left out (the list's patch table prints it), and the callouts stand in
+// their rows, every spacing printed once, nothing over anything.
 TEST_F(MovingLoadListTest, CalloutsMakeWayForAPatchWidthSteppedIntoTheirRows) {
   CInputVehicle& v = doc_->Vehicles[0];
   v.BeamUse = 0;
@@ -580,6 +581,46 @@ TEST_F(MovingLoadListTest, CalloutsMakeWayForAPatchWidthSteppedIntoTheirRows) {
   EXPECT_EQ(std::count(f.begin(), f.end(), "-5.472"), 1);
   EXPECT_EQ(std::count(f.begin(), f.end(), "0.576"), 19);
   EXPECT_EQ(std::count(f.begin(), f.end(), "6.048"), 1);
+}
+
+// Axles across at 1, 1.5, 2, 2.5 and 3 from the lower edge: Y = 1350, 1325,
+// 1300, 1275 and 1250. The four spacings of 0.500 (25 units each) make a
+// run, "4@0.500", 245 long: centred on the line at 1750 the axles' ticks
+// cross it, and past its ends it would stand beside the pieces 1.000 (1400
+// to 1350) and 17.000 (1250 to 400), and read as theirs. The chain names
+// every spacing as a callout in its column at 1750 + 260 instead: 1.000,
+// four of 0.500 and 17.000, the differences of the positions.
+TEST_F(CrowdedChainTest, RunOfAxlesAcrossStandsPastNoOtherPiece) {
+  const std::vector<std::string> f = Draw({{1.0, 10.0}, {1.5, 10.0}, {2.0, 10.0}, {2.5, 10.0}, {3.0, 10.0}}, {});
+  std::vector<std::string> column;
+  for (std::size_t k = 0; k + 1 < f.size(); ++k) {
+    EXPECT_EQ(f[k + 1].find('@'), std::string::npos) << f[k] << " | " << f[k + 1];
+    if (f[k].rfind("K 2010 ", 0) == 0) column.push_back(f[k + 1]);
+  }
+  std::sort(column.begin(), column.end());
+  EXPECT_EQ(column, (std::vector<std::string>{"0.500", "0.500", "0.500", "0.500", "1.000", "17.000"}));
+}
+
+// Axles across at −5, 3 and 8 from the lower edge: the first stands beyond
+// it, at Y(−15) = 1400 + 250 = 1650, the others at 1250 and 1000. The piece
+// from the edge (1400) back to the first, −5.000, would lie over the next
+// one, 8.000 (1650 to 1250): it stands on a line of its own 35 left of the
+// chain at X(30.5) + 100 = 1750, at 1715, from 1400 to 1650, with arrows at
+// both ends and extension lines from the chain's ticks (1725) to 1690; its
+// text upright left of that line clear of its arrows' heads (10), at 1703,
+// centred: 6 · 70 / 4 + 1525 = 1630. The others are differences of the
+// positions: 3 − (−5), 8 − 3, 20 − 8.
+TEST_F(CrowdedChainTest, AxleAcrossBeyondTheLowerEdgeIsDimensionedFromItOnALineOfItsOwn) {
+  const std::vector<std::string> f = Draw({{-5.0, 10.0}, {3.0, 10.0}, {8.0, 10.0}}, {});
+  for (const char* line : {"L 1715 1400 1715 1650 0 2", "L 1715 1400 1725 1430 0 2", "L 1715 1400 1705 1430 0 2",
+                           "L 1715 1650 1725 1620 0 2", "L 1715 1650 1705 1620 0 2", "L 1725 1400 1690 1400 0 2",
+                           "L 1725 1650 1690 1650 0 2"})
+    EXPECT_TRUE(ListContains(f, line)) << line;
+  const auto at = std::find(f.begin(), f.end(), "K 1703 1630   70   70   90 2");
+  ASSERT_TRUE(at != f.end() && at + 1 != f.end());
+  EXPECT_EQ(*(at + 1), "-5.000");
+  for (const char* value : {"-5.000", "8.000", "5.000", "12.000"})
+    EXPECT_EQ(std::count(f.begin(), f.end(), value), 1) << value;
 }
 
 // A vehicle 250 long, on the beams and the slab, with two patches, one each
@@ -610,6 +651,152 @@ TEST_F(CrowdedChainTest, CrowdedChainWithoutRoomForItsCalloutsGivesItsValuesToTh
   ExpectTextsReadable(f);
   for (int k = 0; k < 20; ++k)
     EXPECT_EQ(std::count(f.begin(), f.end(), printdata::Format("%.3f", 10.0 + 0.1 * k)), 0) << k;
+}
+
+// The same twenty axles on a vehicle on the slab alone: the list prints no
+// axles, and no calculation takes them. Their row has no room for the
+// callouts either: the chain keeps its ticks (at X(10) = 100 + 10.5 ·
+// 3800 / 251 = 258.96, truncated, on the line at 1800) and leaves its
+// values out, rather than print twenty-one of them over one another.
+TEST_F(CrowdedChainTest, CrowdedAxlesOfAVehicleOnTheSlabAloneLeaveTheirValuesOut) {
+  CInputVehicle& v = doc_->Vehicles[0];
+  v.BeamUse = 0;
+  v.SlabUse = 1;
+  v.TotalWidth = 20.0;
+  v.TotalLength = 250.0;
+  v.Patches = {{100.0, 5.0, 0.2, 0.2, 10.0}, {150.0, -5.0, 0.2, 0.2, 10.0}};
+  v.Axles = {};
+  double x = 0.0;
+  for (int k = 0; k < 20; ++k) {
+    x += 10.0 + 0.1 * k;
+    v.Axles[1].push_back({x, 10.0});
+  }
+  v.SortVehiclePatches();
+  doc_->Vehicles.resize(1);
+  WriteList();
+  const std::vector<std::string> f = ListLines(File("ZM_TKS10.PZK"));
+  ExpectTextsReadable(f);
+  EXPECT_TRUE(ListContains(f, "L  258 1825  258 1775 0 2"));
+  for (int k = 0; k < 20; ++k)
+    EXPECT_EQ(std::count(f.begin(), f.end(), printdata::Format("%.3f", 10.0 + 0.1 * k)), 0) << k;
+  EXPECT_EQ(std::count(f.begin(), f.end(), "250.000"), 1);
+}
+
+// A vehicle 10 long and 4 wide whose patches stand about its centre: 0.5
+// square at x −2 and 1, y ±1 (a symmetric vehicle). x runs from −2.75 to
+// 10.5, y from −2 to 2: the scale is the smaller of 3800 / 13.25 and
+// 1000 / 4, 250. X(x) = 100 + 250 (x + 2.75) truncated: X(−2) = 287, X(0)
+// = 787, X(1) = 1037, X(10) = 3287. On the patches' line (200) the piece
+// from the start back to the first patch, −2.000 (787 to 287), would lie
+// over the next one, 3.000 (287 to 1037), and their centred texts over each
+// other (432 to 642 and 575 to 750): it stands on a line of its own at 100,
+// left of the overall length, from X(−2) to X(0), with arrows at both ends
+// and the first patch's extension line drawn up to 50. The texts: −2.000 at
+// (287 + 787) / 2 − 6 · 70 / 4 = 432 on 100; 3.000 at 662 − 87 = 575 and
+// 9.000 at 2162 − 87 = 2075 on 200; the overall 10.000 at 2037 − 105 = 1932
+// on 100. Each is the difference of two positions: −2 − 0, 1 − (−2), 10 − 1.
+TEST_F(MovingLoadListTest, PatchesBehindTheVehiclesStartAreDimensionedFromItOnALineOfTheirOwn) {
+  CInputVehicle& v = doc_->Vehicles[0];
+  v.BeamUse = 0;
+  v.SlabUse = 1;
+  v.TotalWidth = 4.0;
+  v.TotalLength = 10.0;
+  v.Patches = {{-2.0, 1.0, 0.5, 0.5, 10.0}, {-2.0, -1.0, 0.5, 0.5, 10.0}, {1.0, 1.0, 0.5, 0.5, 10.0},
+               {1.0, -1.0, 0.5, 0.5, 10.0}};
+  v.Axles = {};
+  v.SortVehiclePatches();
+  doc_->Vehicles.resize(1);
+  WriteList();
+  const std::vector<std::string> f = ListLines(File("ZM_TKS10.PZK"));
+  ExpectTextsReadable(f);
+  for (const char* line : {"L  287  100  787  100 0 2", "L  287  100  317  110 0 2", "L  287  100  317   90 0 2",
+                           "L  787  100  757  110 0 2", "L  787  100  757   90 0 2", "L  287   50  287  150 0 2"})
+    EXPECT_TRUE(ListContains(f, line)) << line;
+  struct Placed {
+    const char* command;
+    const char* text;
+  };
+  const Placed placed[] = {{"K  432  100   70   70    0 2", "-2.000"},
+                           {"K  575  200   70   70    0 2", "3.000"},
+                           {"K 2075  200   70   70    0 2", "9.000"},
+                           {"K 1932  100   70   70    0 2", "10.000"}};
+  for (const Placed& t : placed) {
+    const auto at = std::find(f.begin(), f.end(), t.command);
+    ASSERT_TRUE(at != f.end() && at + 1 != f.end()) << t.command;
+    EXPECT_EQ(*(at + 1), t.text) << t.command;
+    EXPECT_EQ(std::count(f.begin(), f.end(), t.text), 1) << t.text;
+  }
+}
+
+// Six narrow patches (0.125 wide) 0.375 apart on each side of a vehicle 10
+// long and 4 wide, on the beams alone (the list prints no patches and no
+// calculation takes them): at the scale of 250 a width text (175 long)
+// cannot stand beside every patch of its row, 93 or 94 apart. Each width text
+// that finds a clear place beside its own patch is printed there, the
+// others are left out; none is printed over a tick, an arrow or another
+// text, and every one printed reads its own patch's width.
+TEST_F(MovingLoadListTest, NarrowPatchWidthsWithoutRoomAreLeftOutNotPrintedOverEachOther) {
+  CInputVehicle& v = doc_->Vehicles[0];
+  v.BeamUse = 1;
+  v.SlabUse = 0;
+  v.TotalWidth = 4.0;
+  v.TotalLength = 10.0;
+  v.Patches.clear();
+  for (int k = 0; k < 6; ++k)
+    for (double y : {1.0, -1.0}) v.Patches.push_back({2.0 + 0.375 * k, y, 0.125, 0.5, 10.0});
+  v.Axles = {};
+  v.SortVehiclePatches();
+  doc_->Vehicles.resize(1);
+  WriteList();
+  const std::vector<std::string> f = ListLines(File("ZM_TKS10.PZK"));
+  ExpectTextsReadable(f);
+  EXPECT_GT(std::count(f.begin(), f.end(), "0.125"), 0);
+  EXPECT_LT(std::count(f.begin(), f.end(), "0.125"), 12);
+}
+
+// A gantry crane on the slab alone, 19.1 long and 22.2 wide, its twelve
+// patches about its centre (x ±1.592, ±4.775, ±7.958; y ±10.8; 0.25 or 0.5
+// long), twenty axles on each line about the centre too. x runs from
+// −8.708 to 19.6 and y from −11.1 to 11.1: the scale is 1000 / 22.2, the
+// plan from 400 to 1400, the patches' widths on 350 above it, their
+// positions on 200, the overall length on 100. Above 215 and over the plan
+// stand only the
+// texts of those two lines: the overall length 19.100 and the piece from
+// the start back to the first patch, −7.958, on 100; and the patches'
+// spacings (3.183, 3.184 and 19.1 − 7.958 = 11.142) on 200, where they
+// fit. A width that finds no room beside its line is left out (the list
+// prints it) rather than stepped up among them, where it would read as one
+// of theirs.
+TEST_F(MovingLoadListTest, PatchWidthsStayOffTheRowsOfThePositionsAndTheOverallLength) {
+  CInputVehicle& v = doc_->Vehicles[0];
+  v.BeamUse = 0;
+  v.SlabUse = 1;
+  v.TotalWidth = 22.2;
+  v.TotalLength = 19.1;
+  v.Patches = {{-7.958, 10.8, 0.5, 0.6, 83.9},   {-7.958, -10.8, 0.5, 0.6, 120.0}, {-4.775, 10.8, 0.25, 0.6, 27.7},
+               {-4.775, -10.8, 0.25, 0.5, 86.3}, {-1.592, 10.8, 0.5, 0.6, 108.1},  {-1.592, -10.8, 0.25, 0.5, 57.8},
+               {1.592, 10.8, 0.5, 0.5, 47.8},    {1.592, -10.8, 0.5, 0.6, 110.2},  {4.775, 10.8, 0.25, 0.5, 81.5},
+               {4.775, -10.8, 0.25, 0.6, 85.3},  {7.958, 10.8, 0.5, 0.6, 49.4},    {7.958, -10.8, 0.5, 0.6, 35.5}};
+  v.Axles = {};
+  for (int k = 0; k < 20; ++k) {
+    v.Axles[0].push_back({-10.545 + 1.11 * k, 100.0});
+    v.Axles[1].push_back({-9.073 + 0.955 * k, 100.0});
+  }
+  v.SortVehiclePatches();
+  doc_->Vehicles.resize(1);
+  WriteList();
+  const std::vector<std::string> f = ListLines(File("ZM_TKS10.PZK"));
+  ExpectTextsReadable(f);
+  // Over the plan's columns, left of X(19.6) = 100 + 28.308 · 45.045 = 1375
+  // (truncated), where the chain across the vehicle begins.
+  for (const FigureText& t : TextsOf(f)) {
+    if (t.top >= 215 || t.right > 1375) continue;
+    const bool overall = t.bottom == 100 && (t.text == "19.100" || t.text == "-7.958");
+    const bool position = t.bottom == 200 && (t.text == "3.183" || t.text == "3.184" || t.text == "11.142");
+    EXPECT_TRUE(overall || position) << t.text << " at " << t.left << " " << t.bottom;
+  }
+  EXPECT_EQ(std::count(f.begin(), f.end(), "19.100"), 1);
+  EXPECT_EQ(std::count(f.begin(), f.end(), "-7.958"), 1);
 }
 
 // The vehicle of the desktop program's input as the builder holds it.

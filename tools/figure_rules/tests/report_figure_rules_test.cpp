@@ -1,13 +1,15 @@
 // The report's figures as the viewer draws them, checked against the rules
 // of every figure: small figures made here show each rule caught on the
 // boxes the viewer lays texts in, and the chain's report of a sample of
-// piers (the template, an example, the generated 10 × 10) breaks none.
+// piers (the template, an example, the generated 10 × 10) breaks none, nor
+// do the shared largest pier's vehicle figures.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include "platform/cp932.h"
 #include "tools/figure_rules/report_figure_views.h"
@@ -207,6 +209,25 @@ TEST_F(ReportSample, TheTemplateAnExampleAndTheTenByTenBreakNoRuleButTheKnownOne
   // was put to the test both ways.
   EXPECT_EQ(counts.kinds["ZM_FRM"].leavingOut, 1);
   EXPECT_GT(counts.kinds["ZM_FRM"].valuesLeftOut, 0);
+}
+
+// The shared largest pier's vehicles (cranes with their patches and axles
+// about their centres, twenty axles on each line) crowd their figures most:
+// the check list's fifteen vehicle figures break no rule.
+TEST_F(ReportSample, TheLargestPiersVehicleFiguresBreakNoRule) {
+  std::optional<fs::path> pier;
+  for (const char* up : {"", "../", "../../"}) {
+    const fs::path file = fs::path(DRAVIK_SOURCE_DIR) / up / "shared/cases/performance/largest-pier.qdm";
+    if (fs::exists(file)) pier = file;
+  }
+  if (!pier) GTEST_SKIP() << "no shared largest pier beside the repository";
+  ReportFigureCounts counts;
+  ASSERT_NO_FATAL_FAILURE(Check("largest pier", *pier, counts));
+  const ReportFigureCounts::Kind& vehicles = counts.kinds["ZM_TKS"];
+  EXPECT_EQ(vehicles.figures, 15);
+  for (int r = 0; r < kelvane::ui::kFigureRuleCount; ++r)
+    EXPECT_EQ(vehicles.broken[static_cast<std::size_t>(r)], 0)
+        << kelvane::ui::FigureRuleName(static_cast<FigureRule>(r));
 }
 
 }  // namespace
