@@ -4,8 +4,6 @@
 // as the result files print them (PrintedTotal; gains print as the effects
 // negated for sign 1), summed as the file sums them.
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -320,8 +318,8 @@ void SearchPass::ChooseFirstPrinting() {
   GatherCandidates(window);
   // The choice reads no total of the walk back but the first of the tolled
   // gains: on a short line, among many candidates, the walk back's storage
-  // goes before the choice's own is made, so that the two are never
-  // resident together.
+  // goes before the choice's own is made, which takes its room, so that the
+  // two are never held together.
   const bool many = size_ <= kShortLineStarts && store_.candidates.size() > manyCandidates_;
   if (many) {
     fewerFromFirst_ = FewerFrom(0);
@@ -341,9 +339,10 @@ void SearchStore::ReleaseWalkRoom() {
   lookTop.reset();
   fewerAt.reset();
   bestRoom = 0;
-  // Freed blocks stay resident until the heap is trimmed (fennick keeps
-  // its freed blocks for the run).
-  malloc_trim(0);
+  // Not trimmed: the blocks stay resident and the choice's storage is made
+  // in them. Handed to the system and faulted in again a page at a time,
+  // they cost the template's run some forty page faults, a large share of
+  // a small search's time.
 }
 
 void SearchStore::ReleaseChoiceRoom() {
@@ -353,7 +352,7 @@ void SearchStore::ReleaseChoiceRoom() {
   std::vector<double>().swap(printing.perStart);
   std::vector<double>().swap(printing.anyNeed);
   std::vector<std::vector<double>>().swap(printing.totals);
-  malloc_trim(0);
+  // Not trimmed either: the next search's walk back is made in the room.
 }
 
 }  // namespace dravik::fennick

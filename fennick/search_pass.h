@@ -119,19 +119,19 @@ struct SearchStore {
   // it on.
   std::vector<double> fewerCarry;
   std::size_t bestRoom = 0;
-  // Hands the walk back's storage per start back to the system: the next
-  // search makes it again.
+  // Frees the walk back's storage per start, for the choice's storage to
+  // take its room: the next search makes it again.
   void ReleaseWalkRoom();
-  // Hands the storage of a choice among many candidates back to the
-  // system, the candidates' and the choice's own.
+  // Frees the storage of a choice among many candidates, the candidates'
+  // and the choice's own, for the next search's walk back to take its room.
   void ReleaseChoiceRoom();
 };
-// On a short line, a choice among more candidates than this hands its
-// storage and the walk back's back to the system once it is made. Kept,
-// the few such choices of a small pier's run stayed resident beside the
+// On a short line, a choice among more candidates than this frees the walk
+// back's storage before its own is made, and its own once it is made. Kept,
+// the few such choices of a small pier's run held their storage beside the
 // storage every other search keeps (on the template one choice among some
 // 5 000 starts held a third of the heap); the searches after it make the
-// walk back's storage again, a few dozen pages.
+// walk back's storage again, in the room the choice left.
 inline constexpr std::size_t kManyCandidates = 2048;
 
 // The ways a pass may be asked to go, for tests.
