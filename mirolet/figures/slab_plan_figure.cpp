@@ -160,10 +160,11 @@ struct ChainPlacement {
 // least slant, then least movement, then fewest values in the second row.
 // None where a value of the second row would end past `secondEnd`.
 // With `leaveOut`, a value may instead be left out: its run of neighbouring
-// values left out takes one mark `markLength` long in the first row, as a
-// value there would, centred over the run's middles and starting at the
-// latest at its last; no leader then crosses a value on the chain, and
-// fewest values left out come first of all.
+// values left out, with no value standing on the chain between them, takes
+// one mark `markLength` long in the first row, as a value there would,
+// centred over the run's middles and starting at the latest at its last;
+// no leader then crosses a value on the chain, and fewest values left out
+// come first of all.
 std::optional<ChainPlacement> PlaceMovedValuesWithin(const std::vector<MovedValue>& values,
                                                      const std::vector<AlongSpan>& standing, int chainLength,
                                                      int gap, int overallFrom, int overallTo,
@@ -210,14 +211,25 @@ std::optional<ChainPlacement> PlaceMovedValuesWithin(const std::vector<MovedValu
       const int parent = static_cast<int>(si);
       if (leaveOut) {
         State out = steps[k][si];
-        out.cost.leftOut += 1;
-        out.parent = parent;
-        out.choice = {0, 0, 0, false};
         out.mark = kNone;
-        if (!out.runOpen) out.runFirst = v.middle;
-        out.runOpen = true;
-        out.runLast = v.middle;
-        next.push_back(out);
+        // A value standing on the chain between the open run and this value
+        // ends the run there: one mark over both sides of it would stand
+        // over that span, whose value is printed, and away from the spans
+        // whose values are not.
+        const bool standsBetween =
+            out.runOpen && std::any_of(standing.begin(), standing.end(), [&](const AlongSpan& o) {
+              const int centre = (o.from + o.to) / 2;
+              return centre > out.runLast && centre < v.middle;
+            });
+        if (!standsBetween || closeRun(out)) {
+          out.cost.leftOut += 1;
+          out.parent = parent;
+          out.choice = {0, 0, 0, false};
+          if (!out.runOpen) out.runFirst = v.middle;
+          out.runOpen = true;
+          out.runLast = v.middle;
+          next.push_back(out);
+        }
       }
       State s = steps[k][si];
       s.mark = kNone;

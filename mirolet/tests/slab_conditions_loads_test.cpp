@@ -640,6 +640,128 @@ INSTANTIATE_TEST_SUITE_P(
                        8.4, 8.8, 9.2, 9.6,  10,   10.4, 10.8, 11.2, 11.6, 12}}),
     [](const ::testing::TestParamInfo<DensePlanCase>& info) { return std::string(info.param.what); });
 
+// A mark tells the reader that the values of the spans under it are left
+// out, so it must stand over such spans and nowhere else: never over a span
+// wide enough for its value, which stands printed in it. The middle spans
+// too narrow for their values (narrower than 17 + length x 35 / 2, the
+// value at half the text size 70 and a quarter of it clear) or of length 0
+// lie in clusters between such wide spans. A cluster that prints fewer
+// values (leaders from it, values of the first row over it) than it has
+// spans of a length has at least one mark over it (half a text size either
+// side). Plans where the crowded spans of one chain lie on both sides of a
+// wide span whose value stands in it.
+struct MarkedPlanCase {
+  const char* what;
+  std::vector<double> x, y;
+};
+
+void PrintTo(const MarkedPlanCase& c, std::ostream* os) { *os << c.what; }
+
+class SlabPlanMarksTest : public SlabPlanTest, public ::testing::WithParamInterface<MarkedPlanCase> {};
+
+TEST_P(SlabPlanMarksTest, EachMarkStandsOverTheClusterWhoseValuesItLeavesOut) {
+  const MarkedPlanCase& c = GetParam();
+  Plan(c.x, c.y);
+  const double s = std::min(2500 / c.y.back(), 4500 / c.x.back());
+  ASSERT_DOUBLE_EQ(report.FigScale, s);
+  // Along each chain from its start (0 at the deck's edge), as the plan maps
+  // a coordinate: the chain below along y (figure x), the chain on the left
+  // along x (figure y, upwards).
+  struct Chain {
+    const std::vector<double>* coords;
+    bool below;
+  };
+  int marked = 0;
+  for (const Chain& chain : {Chain{&c.y, true}, Chain{&c.x, false}}) {
+    const std::vector<double>& g = *chain.coords;
+    std::vector<int> at;
+    for (double v : g) at.push_back(static_cast<int>(v * s));
+    // Values of the first row (between the chain's own values and the
+    // overall dimension line) and marks, as ranges along the chain; the
+    // roots on the chain of leaders to the second row.
+    struct Range {
+      int from, to;
+    };
+    std::vector<Range> firstRow, marks;
+    for (const auto& [k, text] : Texts()) {
+      int x, y, w, h, angle, pen;
+      if (std::sscanf(k.c_str(), "K %d %d %d %d %d %d", &x, &y, &w, &h, &angle, &pen) != 6) continue;
+      const int length = static_cast<int>(text.size()) * w / 2;
+      if (chain.below && angle == 180 && y > 5300 && y < 5450) {
+        (text == "*" ? marks : firstRow).push_back({x - 1000 - length, x - 1000});
+      } else if (!chain.below && angle == 90 && x > 550 && x < 700) {
+        (text == "*" ? marks : firstRow).push_back({5000 - y, 5000 - y + length});
+      }
+    }
+    std::vector<int> roots;
+    for (const std::string& l : figure) {
+      int x1, y1, x2, y2, kind, pen;
+      if (std::sscanf(l.c_str(), "L %d %d %d %d %d %d", &x1, &y1, &x2, &y2, &kind, &pen) != 6) continue;
+      if (chain.below && y1 == 5250 && y2 > 5260) roots.push_back(x1 - 1000);
+      if (!chain.below && x1 == 750 && x2 < 740) roots.push_back(5000 - y1);
+    }
+    marked += static_cast<int>(marks.size());
+    auto narrow = [&](std::size_t j) {
+      char text[32];
+      const int length = std::snprintf(text, sizeof text, "%.3f", g[j] - g[j - 1]);
+      return g[j] == g[j - 1] || (at[j] - at[j - 1] - 17) * 2 / length < 35;
+    };
+    for (const Range& m : marks)
+      for (std::size_t j = 2; j + 1 < g.size(); ++j)
+        if (!narrow(j)) {
+          const int middle = (at[j - 1] + at[j]) / 2;
+          EXPECT_FALSE(m.from <= middle && middle <= m.to)
+              << (chain.below ? "below" : "left") << ": a mark at " << m.from << ".." << m.to
+              << " over the span " << g[j - 1] << ".." << g[j] << ", whose value stands in it";
+        }
+    for (std::size_t j = 2; j + 1 < g.size();) {
+      if (!narrow(j)) {
+        ++j;
+        continue;
+      }
+      const std::size_t first = j;
+      int spans = 0;
+      for (; j + 1 < g.size() && narrow(j); ++j) spans += g[j] != g[j - 1];
+      const int lo = at[first - 1], hi = at[j - 1];
+      const int printed =
+          static_cast<int>(std::count_if(roots.begin(), roots.end(), [&](int r) { return lo <= r && r <= hi; })) +
+          static_cast<int>(std::count_if(firstRow.begin(), firstRow.end(),
+                                         [&](const Range& v) { return v.from <= hi && v.to >= lo; }));
+      if (printed >= spans) continue;
+      const bool over = std::any_of(marks.begin(), marks.end(),
+                                    [&](const Range& m) { return m.from <= hi + 35 && m.to >= lo - 35; });
+      EXPECT_TRUE(over) << (chain.below ? "below" : "left") << ": the spans " << g[first - 1] << ".." << g[j - 1]
+                        << " print " << printed << " of " << spans << " values and bear no mark";
+    }
+  }
+  EXPECT_GT(marked, 0);
+  EXPECT_EQ(CountText(Sj("* 寸法値を省略")), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plans, SlabPlanMarksTest,
+    ::testing::Values(
+        MarkedPlanCase{"SevenLeftOutBeforeAWideSpan",
+                       {0, 0.05, 1.841, 2.041, 2.291, 6.569, 6.569, 12.621, 24.231, 24.281, 31.815, 31.915, 37.492,
+                        43.387, 49.884, 59.109, 59.11, 69.37, 72.081, 75.909, 82.137, 90.958},
+                       {0, 5.495, 5.545, 5.845, 6.245, 6.295, 6.345, 6.545, 6.645, 6.845, 7.345, 7.346, 7.396, 12.605,
+                        13.105, 13.705, 13.805, 13.905}},
+        MarkedPlanCase{"OneLeftOutEachSideOfAWideSpan",
+                       {0, 7.692, 8.442, 9.042, 9.792, 9.792, 9.892, 9.892, 9.892, 11.142, 11.142, 12.142, 12.242,
+                        12.492, 13.242, 13.742, 14.042, 14.142, 15.392, 15.492},
+                       {0, 0.4, 10.273, 15.136, 15.236, 15.286, 15.386, 25.431, 26.681, 27.181, 27.481, 31.409, 33.685,
+                        43.334, 54.314, 58.123, 64.511, 67.42, 67.67, 70.069, 80.641}},
+        MarkedPlanCase{"LeftOutOnTheLeftChainBothSidesOfAWideSpan",
+                       {0, 1.25, 1.85, 2.6, 3.1, 3.6, 4, 4.2, 4.95, 13.028, 14.028, 14.128, 14.129, 14.879},
+                       {0, 0.5, 10.555, 17.622, 18.872, 22.58, 22.88, 22.93, 29.298, 35.251, 45.38, 47.76, 55.773,
+                        57.838, 66.108, 68.631}},
+        MarkedPlanCase{"LeftOutFarApartOnTheLeftChain",
+                       {0, 10.415, 10.665, 10.765, 11.165, 11.915, 12.315, 12.315, 24.21, 30.831, 30.832, 31.832,
+                        31.832, 32.232, 32.233, 32.533, 32.733, 33.233},
+                       {0, 10.014, 10.514, 11.114, 14.645, 15.395, 23.159, 23.409, 34.237, 35.487, 36.737, 36.787,
+                        40.138, 40.888, 42.523, 51.287, 56.9, 56.95}}),
+    [](const ::testing::TestParamInfo<MarkedPlanCase>& info) { return std::string(info.param.what); });
+
 // Where the rows hold every value, nothing is marked and no legend stands.
 TEST_F(SlabPlanTest, NoMarkNorLegendWhereEveryValueStands) {
   AddPanel(0.4, 0.4);
