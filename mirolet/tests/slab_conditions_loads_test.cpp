@@ -893,6 +893,42 @@ TEST_F(ChapterTest, ConditionsChapterRowsAndFigurePage) {
   ExpectSound("WDX_01FBK.PDT");
 }
 
+// No panels, one grid line across and none along: the heads of the table
+// without a row, and a plan of its outline, its one grid line and the two
+// overall dimensions alone (no span, no arrow head on the span chains, no
+// label). 6 by 10 at min(2500 / 10, 4500 / 6) = 250 per m: the outline x
+// 1000..3500, y 5000..3500; the grid line at 3 m, y 5000 - 750 = 4250.
+TEST_F(ChapterTest, NoPanelsAndTooFewGridLinesGiveHeadsAndOutlineAlone) {
+  report.Conditions.PlanExtentX = 6;
+  report.Conditions.PlanExtentY = 10;
+  report.Conditions.GridCoordX = {3};
+  report.Conditions.GridCoordY = {};
+  ASSERT_TRUE(report.WriteSlabConditionsChapter());
+  const auto lines = File("WDX_01FBK.PDT");
+  ASSERT_EQ(lines.size(), 12u);
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.end()),
+            (std::vector<std::string>{Sj("$M0 床版の設計条件"), "$0  WDX_FBK00.PFM", Sj("$M1 構造概要"),
+                                      "$0  WDX_FBK00.PFM", "$0  WDX_FBK01.PFM", "$H  WDX_FBK01.PFM", "$H  ",
+                                      "$0  WDX_FBK00.PFM", Sj("$N1 床版形状図"), "$1                  ZK_FSGN.PZK"}));
+  const auto figure = File("ZK_FSGN.PZK");
+  std::vector<std::string> texts;
+  for (std::size_t i = 0; i + 1 < figure.size(); ++i)
+    if (figure[i].rfind("K ", 0) == 0) texts.push_back(figure[i] + " " + figure[i + 1]);
+  // The overall values at 550 - 14 and 5450 + 14, centred by a quarter of
+  // their length times 70: 4250 + 5 x 70 / 4 = 4337, 2250 + 6 x 70 / 4 = 2355.
+  EXPECT_EQ(texts, (std::vector<std::string>{"K  260 6100  120  120   90 2 " + Sj("〔床版形状図〕"),
+                                             "K  536 4337   70   70   90 2 6.000",
+                                             "K 2355 5464   70   70  180 2 10.000"}));
+  EXPECT_EQ(std::count(figure.begin(), figure.end(), "L 1000 4250 3500 4250 0 2"), 1);
+  EXPECT_EQ(std::count(figure.begin(), figure.end(), "L  700 4250  900 4250 0 2"), 1);
+  EXPECT_EQ(std::count(figure.begin(), figure.end(), "L  750 5000  750 3500 0 2"), 1);
+  EXPECT_EQ(std::count(figure.begin(), figure.end(), "L 1000 5250 3500 5250 0 2"), 1);
+  for (const std::string& l : figure) {
+    EXPECT_EQ(l.rfind("L  750 5000  760", 0), std::string::npos) << l;
+    EXPECT_EQ(l.rfind("L 1000 5250 1040", 0), std::string::npos) << l;
+  }
+}
+
 // ---------------------------------------------------------------- loads chapter
 
 class LoadsTest : public ChapterTest {
