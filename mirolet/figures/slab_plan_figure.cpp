@@ -194,8 +194,13 @@ std::optional<ChainPlacement> PlaceMovedValuesWithin(const std::vector<MovedValu
   auto closeRun = [&](State& s) {
     if (!s.runOpen) return true;
     const int centre = (s.runFirst + s.runLast) / 2;
-    const int from = std::max({centre - markLength / 2, s.end1 + gap, gap, s.slotEnd});
-    if (from > s.runLast || from + markLength > chainLength - gap) return false;
+    const int least = std::max({s.end1 + gap, gap, s.slotEnd});
+    // A run crowding the chain's far end has its mark ending where the
+    // first row ends, before its centre; one within the first row's start
+    // of the chain's start has it where the first row begins, just past
+    // the run.
+    const int from = std::max(least, std::min(centre - markLength / 2, chainLength - gap - markLength));
+    if (from > std::max(s.runLast, gap) || from + markLength > chainLength - gap) return false;
     s.mark = from;
     s.end1 = from + markLength;
     s.runOpen = false;
