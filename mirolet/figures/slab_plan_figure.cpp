@@ -180,7 +180,8 @@ std::optional<ChainPlacement> PlaceMovedValuesWithin(const std::vector<MovedValu
   // stands at a bent leader's stem's end; the run of values left out
   // that the last value ends (the first and last middles), whose mark is
   // placed once the run ends, and the mark placed for the run that ended
-  // just before this state's value.
+  // just before this state's value; where the first row's last value ends
+  // and the middle of the last value left out.
   struct State {
     int end1, end2, slotEnd, stemEnd;
     Cost cost;
@@ -189,6 +190,7 @@ std::optional<ChainPlacement> PlaceMovedValuesWithin(const std::vector<MovedValu
     bool runOpen = false;
     int runFirst = 0, runLast = 0;
     int mark = kNone;
+    int valueEnd = kNone, outLast = kNone;
   };
   // The open run's mark in the first row; false where it finds no room.
   auto closeRun = [&](State& s) {
@@ -226,8 +228,14 @@ std::optional<ChainPlacement> PlaceMovedValuesWithin(const std::vector<MovedValu
               const int centre = (o.from + o.to) / 2;
               return centre > out.runLast && centre < v.middle;
             });
-        if (!standsBetween || closeRun(out)) {
+        // A value of the first row reads as the value of every span whose
+        // middle it stands over: one whose span's value is left out would
+        // read as that value, the more so as its own span may lie at its
+        // far end. So no value is left out under one, nor (below) stands
+        // over a middle of one left out.
+        if (v.middle > out.valueEnd && (!standsBetween || closeRun(out))) {
           out.cost.leftOut += 1;
+          out.outLast = v.middle;
           out.parent = parent;
           out.choice = {0, 0, 0, false};
           if (!out.runOpen) out.runFirst = v.middle;
@@ -240,10 +248,10 @@ std::optional<ChainPlacement> PlaceMovedValuesWithin(const std::vector<MovedValu
       s.mark = kNone;
       if (!closeRun(s)) continue;
       const int from = std::max({v.from, s.end1 + gap, gap, s.slotEnd});
-      if (from <= v.middle && from + v.length <= chainLength - gap)
+      if (from <= v.middle && from > s.outLast && from + v.length <= chainLength - gap)
         next.push_back({from + v.length, s.end2, s.slotEnd, s.stemEnd,
                         {s.cost.leftOut, s.cost.crossed, s.cost.slant, s.cost.shift + (from - v.from), s.cost.second},
-                        parent, {1, from - v.from, 0, false}, false, 0, 0, s.mark});
+                        parent, {1, from - v.from, 0, false}, false, 0, 0, s.mark, from + v.length, s.outLast});
       // The leader from the middle m to p at the second row's edge stands
       // m + (p - m) * (d - S) / (D - S) along at depth d, S 0 for a straight
       // leader, the stem's end for a bent one; its end p the least that
@@ -275,7 +283,7 @@ std::optional<ChainPlacement> PlaceMovedValuesWithin(const std::vector<MovedValu
                         bent ? v.middle + gap / 2 : at(p, depth.stem) + gap / 2,
                         {s.cost.leftOut, s.cost.crossed + crosses, s.cost.slant + (p - v.middle),
                          s.cost.shift + (place - v.from), s.cost.second + 1},
-                        parent, {2, place - v.from, p, true, bent}, false, 0, 0, s.mark});
+                        parent, {2, place - v.from, p, true, bent}, false, 0, 0, s.mark, s.valueEnd, s.outLast});
       }
     }
     // Keep only the states no other state beats in every respect: the
@@ -284,7 +292,8 @@ std::optional<ChainPlacement> PlaceMovedValuesWithin(const std::vector<MovedValu
     for (const State& n : next) {
       const bool beaten = std::any_of(steps[k + 1].begin(), steps[k + 1].end(), [&](const State& o) {
         return o.end1 <= n.end1 && o.end2 <= n.end2 && o.slotEnd <= n.slotEnd && o.stemEnd <= n.stemEnd &&
-               o.runOpen == n.runOpen && (!o.runOpen || o.runFirst == n.runFirst);
+               o.runOpen == n.runOpen && (!o.runOpen || o.runFirst == n.runFirst) &&
+               (!leaveOut || (o.valueEnd <= n.valueEnd && o.outLast <= n.outLast));
       });
       if (!beaten) steps[k + 1].push_back(n);
     }

@@ -495,11 +495,27 @@ TEST_F(SlabPlanTest, AFirstRowValueStandsClearOfItsNeighboursValues) {
 // 17 short of the frame (x 3983); the first row at most five, each over its
 // own span's middle and 17 past the last (x 1437, 1629, 1821, 2013, 2205;
 // the next would end past 2483). 13 + 5 < 19: some values are left out.
-// The second row is full, x 1612 + 192k; each of its values has a leader
-// from a narrow span's middle; the others' spans are marked "*" in the first
-// row (y 5351), over the chain and clear of its values; the legend stands
-// at the frame's right side, 17 in from its top corner: x 4000 - 17, foot
-// 300 + 17 + 14 * 35 = 807.
+// A value of the first row stands over three or four middles, and reads as
+// the value of any of them whose span has no leader: those spans' values
+// must have leaders, so that no value is left out under it. Thirteen values
+// print, six are left out. The second row holds the values of the spans
+// with middles 1525 (upright leader, x 1525 + 87 = 1612) and 1625 (1612 +
+// 192 = 1804, its leader bent: upright to 5342, then slanting to 1637 at the
+// second row, crossing the first row's far edge at 1625 + 12 * 79 / 209 =
+// 1629). The first row holds the fourth narrow span's value (middle 1675),
+// pushed on from its centred place (glyphs from 1587) to 8 past that
+// leader, 1637 + 175 = 1812, over the middles 1675, 1725 and 1775. The
+// second row then holds the values of 1725, whose leader passes the first
+// row's value 8 clear at the row's near edge (101 of 301 out: 1725 + (p -
+// 1725) * 101 / 301 >= 1820, p = 2009, the value 2009 - 87 + 175 = 2097),
+// 1775 (2097 + 192 = 2289) and the eight from 2075 to 2425 (2289 + 192k,
+// the last 3825). The values of 1575 and of
+// 1825 to 2025 are left out, two runs, each marked "*" in the first row (y
+// 5351): 1575 centred, 1575 - 17 + 35 = 1593; the other past the leader
+// from 1775 to 2122, which crosses the first row's far edge (171 of 301 out)
+// at 1775 + 347 * 171 / 301 = 1972, 8 clear: 1980 + 35 = 2015. The legend
+// stands at the frame's right side, 17 in from its top corner: x 4000 - 17,
+// foot 300 + 17 + 14 * 35 = 807.
 TEST_F(SlabPlanTest, ValuesNoRowHoldsAreLeftOutAndMarked) {
   AddPanel(0.4, 0.4);
   Plan({0, 36}, {0,   4,   4.4, 4.8,  5.2,  5.6,  6,    6.4,  6.8,  7.2,  7.6, 8,
@@ -518,8 +534,10 @@ TEST_F(SlabPlanTest, ValuesNoRowHoldsAreLeftOutAndMarked) {
     }
   }
   std::sort(second.begin(), second.end());
-  ASSERT_EQ(second.size(), 13u);
-  for (std::size_t k = 0; k < second.size(); ++k) EXPECT_EQ(second[k], 1612 + 192 * static_cast<int>(k));
+  std::sort(marks.begin(), marks.end());
+  EXPECT_EQ(second, (std::vector<int>{1612, 1804, 2097, 2289, 2481, 2673, 2865, 3057, 3249, 3441, 3633, 3825}));
+  EXPECT_EQ(first, std::vector<int>{1812});
+  EXPECT_EQ(marks, (std::vector<int>{1593, 2015}));
   int leaders = 0;
   for (const std::string& l : figure) {
     int x1, y1, x2, y2, kind, pen;
@@ -527,7 +545,7 @@ TEST_F(SlabPlanTest, ValuesNoRowHoldsAreLeftOutAndMarked) {
         y2 > 5300 && x1 >= 1525 && x1 <= 2425 && (x1 - 1525) % 50 == 0)
       ++leaders;
   }
-  EXPECT_EQ(leaders, 13);
+  EXPECT_EQ(leaders, 12);
   EXPECT_LE(first.size(), 5u);
   EXPECT_LT(first.size() + second.size(), 19u);
   ASSERT_FALSE(marks.empty());
@@ -742,6 +760,21 @@ TEST_P(SlabPlanMarksTest, EachMarkStandsOverTheClusterWhoseValuesItLeavesOut) {
       EXPECT_TRUE(over) << (chain.below ? "below" : "left") << ": the spans " << g[first - 1] << ".." << g[j - 1]
                         << " print " << printed << " of " << spans << " values and bear no mark";
     }
+    // A value of the first row reads as the value of the spans whose
+    // middles it stands over: besides its own, only spans whose values a
+    // leader ties elsewhere from their middles.
+    for (const Range& v : firstRow) {
+      int untied = 0;
+      for (std::size_t j = 2; j + 1 < g.size(); ++j) {
+        // As the figure halves its own coordinates (y downwards on the left).
+        const int middle = chain.below ? (at[j - 1] + at[j]) / 2 : 5000 - (10000 - at[j - 1] - at[j]) / 2;
+        if (narrow(j) && g[j] != g[j - 1] && v.from <= middle && middle <= v.to &&
+            std::find(roots.begin(), roots.end(), middle) == roots.end())
+          ++untied;
+      }
+      EXPECT_LE(untied, 1) << (chain.below ? "below" : "left") << ": a value of the first row at " << v.from
+                           << ".." << v.to << " over " << untied << " spans without a leader";
+    }
   }
   EXPECT_GT(marked, 0);
   EXPECT_EQ(CountText(Sj("* 寸法値を省略")), 1);
@@ -773,6 +806,15 @@ INSTANTIATE_TEST_SUITE_P(
                        {0, 11.082, 11.682, 15.558, 26.777, 26.778, 26.779, 27.079, 27.279},
                        {0, 1, 7.96, 12.332, 16.483, 25.473, 35.669, 43.809, 44.309, 44.31, 49.76, 57.938, 61.041,
                         61.091, 72.041, 72.041, 72.541, 72.791, 72.841, 72.891, 73.491, 76.211}},
+        MarkedPlanCase{"AFirstRowValueBeforeARunLeftOut",
+                       {0, 10.253, 20.955, 27.05, 35.427, 39.637, 39.638, 44.471, 44.671, 52.775, 64.603, 71.128,
+                        81.92, 92.679, 99.668, 105.049, 106.861, 113.323, 119.205, 121.852, 129.065},
+                       {0, 8.11, 8.51, 8.51, 8.81, 9.01, 9.26, 9.86, 9.91, 9.96, 10.96, 11.36, 11.96, 12.96, 13.96,
+                        14.21, 14.46, 14.66, 14.86, 14.91, 15.91, 16.21}},
+        MarkedPlanCase{"AFirstRowValueAfterARunLeftOut",
+                       {0, 7.42, 7.52, 8.52, 9.27, 9.52, 10.12, 10.52, 11.27, 11.87, 12.62, 13.02, 14.02, 14.62,
+                        14.92, 14.921, 15.321, 16.071, 16.571, 17.571, 17.871, 17.921},
+                       {0, 1.25, 1.25, 1.35, 1.4, 1.4, 2.65, 7.033, 15.794, 26.582, 38.575, 48.172, 56.646}},
         MarkedPlanCase{"LeftOutFarApartOnTheLeftChain",
                        {0, 10.415, 10.665, 10.765, 11.165, 11.915, 12.315, 12.315, 24.21, 30.831, 30.832, 31.832,
                         31.832, 32.232, 32.233, 32.533, 32.733, 33.233},
