@@ -160,10 +160,11 @@ struct ChainPlacement {
 // least slant, then least movement, then fewest values in the second row.
 // None where a value of the second row would end past `secondEnd`.
 // With `leaveOut`, a value may instead be left out: its run of neighbouring
-// values left out takes one mark `markLength` long in the first row, as a
-// value there would, centred over the run's middles and starting at the
-// latest at its last; no leader then crosses a value on the chain, and
-// fewest values left out come first of all.
+// values left out, with no value standing on the chain between them, takes
+// one mark `markLength` long in the first row, as a value there would,
+// centred over the run's middles and starting at the latest at its last;
+// no leader then crosses a value on the chain, and fewest values left out
+// come first of all.
 std::optional<ChainPlacement> PlaceMovedValuesWithin(const std::vector<MovedValue>& values,
                                                      const std::vector<AlongSpan>& standing, int chainLength,
                                                      int gap, int overallFrom, int overallTo,
@@ -179,7 +180,8 @@ std::optional<ChainPlacement> PlaceMovedValuesWithin(const std::vector<MovedValu
   // stands at a bent leader's stem's end; the run of values left out
   // that the last value ends (the first and last middles), whose mark is
   // placed once the run ends, and the mark placed for the run that ended
-  // just before this state's value.
+  // just before this state's value; where the first row's last value ends
+  // and the middle of the last value left out.
   struct State {
     int end1, end2, slotEnd, stemEnd;
     Cost cost;
@@ -188,13 +190,19 @@ std::optional<ChainPlacement> PlaceMovedValuesWithin(const std::vector<MovedValu
     bool runOpen = false;
     int runFirst = 0, runLast = 0;
     int mark = kNone;
+    int valueEnd = kNone, outLast = kNone;
   };
   // The open run's mark in the first row; false where it finds no room.
   auto closeRun = [&](State& s) {
     if (!s.runOpen) return true;
     const int centre = (s.runFirst + s.runLast) / 2;
-    const int from = std::max({centre - markLength / 2, s.end1 + gap, gap, s.slotEnd});
-    if (from > s.runLast || from + markLength > chainLength - gap) return false;
+    const int least = std::max({s.end1 + gap, gap, s.slotEnd});
+    // A run crowding the chain's far end has its mark ending where the
+    // first row ends, before its centre; one within the first row's start
+    // of the chain's start has it where the first row begins, just past
+    // the run.
+    const int from = std::max(least, std::min(centre - markLength / 2, chainLength - gap - markLength));
+    if (from > std::max(s.runLast, gap) || from + markLength > chainLength - gap) return false;
     s.mark = from;
     s.end1 = from + markLength;
     s.runOpen = false;
@@ -210,23 +218,40 @@ std::optional<ChainPlacement> PlaceMovedValuesWithin(const std::vector<MovedValu
       const int parent = static_cast<int>(si);
       if (leaveOut) {
         State out = steps[k][si];
-        out.cost.leftOut += 1;
-        out.parent = parent;
-        out.choice = {0, 0, 0, false};
         out.mark = kNone;
-        if (!out.runOpen) out.runFirst = v.middle;
-        out.runOpen = true;
-        out.runLast = v.middle;
-        next.push_back(out);
+        // A value standing on the chain between the open run and this value
+        // ends the run there: one mark over both sides of it would stand
+        // over that span, whose value is printed, and away from the spans
+        // whose values are not.
+        const bool standsBetween =
+            out.runOpen && std::any_of(standing.begin(), standing.end(), [&](const AlongSpan& o) {
+              const int centre = (o.from + o.to) / 2;
+              return centre > out.runLast && centre < v.middle;
+            });
+        // A value of the first row reads as the value of every span whose
+        // middle it stands over: one whose span's value is left out would
+        // read as that value, the more so as its own span may lie at its
+        // far end. So no value is left out under one, nor (below) stands
+        // over a middle of one left out.
+        if (v.middle > out.valueEnd && (!standsBetween || closeRun(out))) {
+          out.cost.leftOut += 1;
+          out.outLast = v.middle;
+          out.parent = parent;
+          out.choice = {0, 0, 0, false};
+          if (!out.runOpen) out.runFirst = v.middle;
+          out.runOpen = true;
+          out.runLast = v.middle;
+          next.push_back(out);
+        }
       }
       State s = steps[k][si];
       s.mark = kNone;
       if (!closeRun(s)) continue;
       const int from = std::max({v.from, s.end1 + gap, gap, s.slotEnd});
-      if (from <= v.middle && from + v.length <= chainLength - gap)
+      if (from <= v.middle && from > s.outLast && from + v.length <= chainLength - gap)
         next.push_back({from + v.length, s.end2, s.slotEnd, s.stemEnd,
                         {s.cost.leftOut, s.cost.crossed, s.cost.slant, s.cost.shift + (from - v.from), s.cost.second},
-                        parent, {1, from - v.from, 0, false}, false, 0, 0, s.mark});
+                        parent, {1, from - v.from, 0, false}, false, 0, 0, s.mark, from + v.length, s.outLast});
       // The leader from the middle m to p at the second row's edge stands
       // m + (p - m) * (d - S) / (D - S) along at depth d, S 0 for a straight
       // leader, the stem's end for a bent one; its end p the least that
@@ -258,7 +283,7 @@ std::optional<ChainPlacement> PlaceMovedValuesWithin(const std::vector<MovedValu
                         bent ? v.middle + gap / 2 : at(p, depth.stem) + gap / 2,
                         {s.cost.leftOut, s.cost.crossed + crosses, s.cost.slant + (p - v.middle),
                          s.cost.shift + (place - v.from), s.cost.second + 1},
-                        parent, {2, place - v.from, p, true, bent}, false, 0, 0, s.mark});
+                        parent, {2, place - v.from, p, true, bent}, false, 0, 0, s.mark, s.valueEnd, s.outLast});
       }
     }
     // Keep only the states no other state beats in every respect: the
@@ -267,7 +292,8 @@ std::optional<ChainPlacement> PlaceMovedValuesWithin(const std::vector<MovedValu
     for (const State& n : next) {
       const bool beaten = std::any_of(steps[k + 1].begin(), steps[k + 1].end(), [&](const State& o) {
         return o.end1 <= n.end1 && o.end2 <= n.end2 && o.slotEnd <= n.slotEnd && o.stemEnd <= n.stemEnd &&
-               o.runOpen == n.runOpen && (!o.runOpen || o.runFirst == n.runFirst);
+               o.runOpen == n.runOpen && (!o.runOpen || o.runFirst == n.runFirst) &&
+               (!leaveOut || (o.valueEnd <= n.valueEnd && o.outLast <= n.outLast));
       });
       if (!beaten) steps[k + 1].push_back(n);
     }

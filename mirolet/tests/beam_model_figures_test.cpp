@@ -598,10 +598,13 @@ TEST_F(LoadSharingFigureTest, BeamAlongFigureYWhenLeftRight) {
 
 // The plan drawing is the slab plan's: a chain too crowded for its rows
 // leaves values out and marks them as there. Nineteen narrow middle spans
-// (0.4 m, 50 wide at 125 per m) after a 4 m span on a deck 12 m wide: the
-// second row holds (2983 - 437 + 17) / 192 = 13 values, x 1612 + 192k at
-// y 5551, the first row (y 5351) at most five; the legend at x 4000 - 17,
-// foot 300 + 17 + 14 * 35 = 807.
+// (0.4 m, 50 wide at 125 per m, middles x 1525 to 2425) after a 4 m span on
+// a deck 12 m wide, as in the slab plan's test of this chain: thirteen of
+// them print, twelve in the second row (y 5551) and one in the first (y
+// 5351, x 1812, over the middles 1675 to 1775 only, whose other two values
+// have leaders), six are left out in two runs marked "*" in the first row
+// (x 1593 and 2015); the legend at x 4000 - 17, foot 300 + 17 + 14 * 35 =
+// 807.
 TEST_F(LoadSharingFigureTest, ACrowdedChainMarksWhatItLeavesOutAsTheSlabPlanDoes) {
   report.Conditions.PlanExtentX = 36;
   report.Conditions.PlanExtentY = 12;
@@ -612,13 +615,16 @@ TEST_F(LoadSharingFigureTest, ACrowdedChainMarksWhatItLeavesOutAsTheSlabPlanDoes
   ASSERT_TRUE(report.WriteLoadSharingFigure());
   EXPECT_DOUBLE_EQ(report.FigScale, 125.0);
   const auto lines = File("ZM_HKB.PZK");
-  for (int k = 0; k < 13; ++k) {
+  for (const int x : {1612, 1804, 2097, 2289, 2481, 2673, 2865, 3057, 3249, 3441, 3633, 3825}) {
     char command[64];
-    std::snprintf(command, sizeof command, "K %4d 5551   70   70  180 2", 1612 + 192 * k);
+    std::snprintf(command, sizeof command, "K %4d 5551   70   70  180 2", x);
     EXPECT_TRUE(HasModelText(lines, command, "0.400")) << command;
   }
-  EXPECT_LT(Count(lines, "0.400"), 1 + 13 + 5);
-  EXPECT_GE(Count(lines, "*"), 1);
+  EXPECT_TRUE(HasModelText(lines, "K 1812 5351   70   70  180 2", "0.400"));
+  // The last span's value beyond the chain's end besides.
+  EXPECT_EQ(Count(lines, "0.400"), 1 + 12 + 1);
+  EXPECT_TRUE(HasModelText(lines, "K 1593 5351   70   70  180 2", "*"));
+  EXPECT_TRUE(HasModelText(lines, "K 2015 5351   70   70  180 2", "*"));
   EXPECT_TRUE(HasModelText(lines, "K 3983  807   70   70   90 2", Sj("* 寸法値を省略")));
   ExpectModelFigureSound(folder / "ZM_HKB.PZK");
 }

@@ -495,11 +495,27 @@ TEST_F(SlabPlanTest, AFirstRowValueStandsClearOfItsNeighboursValues) {
 // 17 short of the frame (x 3983); the first row at most five, each over its
 // own span's middle and 17 past the last (x 1437, 1629, 1821, 2013, 2205;
 // the next would end past 2483). 13 + 5 < 19: some values are left out.
-// The second row is full, x 1612 + 192k; each of its values has a leader
-// from a narrow span's middle; the others' spans are marked "*" in the first
-// row (y 5351), over the chain and clear of its values; the legend stands
-// at the frame's right side, 17 in from its top corner: x 4000 - 17, foot
-// 300 + 17 + 14 * 35 = 807.
+// A value of the first row stands over three or four middles, and reads as
+// the value of any of them whose span has no leader: those spans' values
+// must have leaders, so that no value is left out under it. Thirteen values
+// print, six are left out. The second row holds the values of the spans
+// with middles 1525 (upright leader, x 1525 + 87 = 1612) and 1625 (1612 +
+// 192 = 1804, its leader bent: upright to 5342, then slanting to 1637 at the
+// second row, crossing the first row's far edge at 1625 + 12 * 79 / 209 =
+// 1629). The first row holds the fourth narrow span's value (middle 1675),
+// pushed on from its centred place (glyphs from 1587) to 8 past that
+// leader, 1637 + 175 = 1812, over the middles 1675, 1725 and 1775. The
+// second row then holds the values of 1725, whose leader passes the first
+// row's value 8 clear at the row's near edge (101 of 301 out: 1725 + (p -
+// 1725) * 101 / 301 >= 1820, p = 2009, the value 2009 - 87 + 175 = 2097),
+// 1775 (2097 + 192 = 2289) and the eight from 2075 to 2425 (2289 + 192k,
+// the last 3825). The values of 1575 and of
+// 1825 to 2025 are left out, two runs, each marked "*" in the first row (y
+// 5351): 1575 centred, 1575 - 17 + 35 = 1593; the other past the leader
+// from 1775 to 2122, which crosses the first row's far edge (171 of 301 out)
+// at 1775 + 347 * 171 / 301 = 1972, 8 clear: 1980 + 35 = 2015. The legend
+// stands at the frame's right side, 17 in from its top corner: x 4000 - 17,
+// foot 300 + 17 + 14 * 35 = 807.
 TEST_F(SlabPlanTest, ValuesNoRowHoldsAreLeftOutAndMarked) {
   AddPanel(0.4, 0.4);
   Plan({0, 36}, {0,   4,   4.4, 4.8,  5.2,  5.6,  6,    6.4,  6.8,  7.2,  7.6, 8,
@@ -518,8 +534,10 @@ TEST_F(SlabPlanTest, ValuesNoRowHoldsAreLeftOutAndMarked) {
     }
   }
   std::sort(second.begin(), second.end());
-  ASSERT_EQ(second.size(), 13u);
-  for (std::size_t k = 0; k < second.size(); ++k) EXPECT_EQ(second[k], 1612 + 192 * static_cast<int>(k));
+  std::sort(marks.begin(), marks.end());
+  EXPECT_EQ(second, (std::vector<int>{1612, 1804, 2097, 2289, 2481, 2673, 2865, 3057, 3249, 3441, 3633, 3825}));
+  EXPECT_EQ(first, std::vector<int>{1812});
+  EXPECT_EQ(marks, (std::vector<int>{1593, 2015}));
   int leaders = 0;
   for (const std::string& l : figure) {
     int x1, y1, x2, y2, kind, pen;
@@ -527,7 +545,7 @@ TEST_F(SlabPlanTest, ValuesNoRowHoldsAreLeftOutAndMarked) {
         y2 > 5300 && x1 >= 1525 && x1 <= 2425 && (x1 - 1525) % 50 == 0)
       ++leaders;
   }
-  EXPECT_EQ(leaders, 13);
+  EXPECT_EQ(leaders, 12);
   EXPECT_LE(first.size(), 5u);
   EXPECT_LT(first.size() + second.size(), 19u);
   ASSERT_FALSE(marks.empty());
@@ -634,11 +652,175 @@ INSTANTIATE_TEST_SUITE_P(
                        9.294, 9.694, 9.695, 9.745, 9.746, 10.996, 11.196},
                       {0, 3.908, 4.158, 4.208, 4.258, 4.658, 4.658, 5.158, 13.615, 20.604, 21.854, 23.628, 23.928,
                        34.275}},
+        DensePlanCase{"ACrowdAtTheLeftChainsStart",
+                      {0, 0.001, 0.051, 0.251, 0.351, 4.931, 4.932, 5.932, 5.933, 9.172, 12.563, 21.905, 28.378,
+                       31.382, 38.91, 42.307, 47.275},
+                      {0, 7.893, 18.731, 23.399, 23.899, 24.399, 32.564, 33.564, 36.743, 45.683, 54.993, 60.612,
+                       62.639, 66.875, 68.97}},
+        DensePlanCase{"ACrowdAtTheLeftChainsFarEnd",
+                      {0, 11.082, 11.682, 15.558, 26.777, 26.778, 26.779, 27.079, 27.279},
+                      {0, 1, 7.96, 12.332, 16.483, 25.473, 35.669, 43.809, 44.309, 44.31, 49.76, 57.938, 61.041,
+                       61.091, 72.041, 72.041, 72.541, 72.791, 72.841, 72.891, 73.491, 76.211}},
         DensePlanCase{"NineteenNarrowSpansAtTheFarEnd",
                       {0, 36},
                       {0,   4,   4.4, 4.8,  5.2,  5.6,  6,    6.4,  6.8,  7.2,  7.6, 8,
                        8.4, 8.8, 9.2, 9.6,  10,   10.4, 10.8, 11.2, 11.6, 12}}),
     [](const ::testing::TestParamInfo<DensePlanCase>& info) { return std::string(info.param.what); });
+
+// A mark tells the reader that the values of the spans under it are left
+// out, so it must stand over such spans and nowhere else: never over a span
+// wide enough for its value, which stands printed in it. The middle spans
+// too narrow for their values (narrower than 17 + length x 35 / 2, the
+// value at half the text size 70 and a quarter of it clear) or of length 0
+// lie in clusters between such wide spans. A cluster that prints fewer
+// values (leaders from it, values of the first row over it) than it has
+// spans of a length has at least one mark over it (half a text size either
+// side). Plans where the crowded spans of one chain lie on both sides of a
+// wide span whose value stands in it.
+struct MarkedPlanCase {
+  const char* what;
+  std::vector<double> x, y;
+};
+
+void PrintTo(const MarkedPlanCase& c, std::ostream* os) { *os << c.what; }
+
+class SlabPlanMarksTest : public SlabPlanTest, public ::testing::WithParamInterface<MarkedPlanCase> {};
+
+TEST_P(SlabPlanMarksTest, EachMarkStandsOverTheClusterWhoseValuesItLeavesOut) {
+  const MarkedPlanCase& c = GetParam();
+  Plan(c.x, c.y);
+  const double s = std::min(2500 / c.y.back(), 4500 / c.x.back());
+  ASSERT_DOUBLE_EQ(report.FigScale, s);
+  // Along each chain from its start (0 at the deck's edge), as the plan maps
+  // a coordinate: the chain below along y (figure x), the chain on the left
+  // along x (figure y, upwards).
+  struct Chain {
+    const std::vector<double>* coords;
+    bool below;
+  };
+  int marked = 0;
+  for (const Chain& chain : {Chain{&c.y, true}, Chain{&c.x, false}}) {
+    const std::vector<double>& g = *chain.coords;
+    std::vector<int> at;
+    for (double v : g) at.push_back(static_cast<int>(v * s));
+    // Values of the first row (between the chain's own values and the
+    // overall dimension line) and marks, as ranges along the chain; the
+    // roots on the chain of leaders to the second row.
+    struct Range {
+      int from, to;
+    };
+    std::vector<Range> firstRow, marks;
+    for (const auto& [k, text] : Texts()) {
+      int x, y, w, h, angle, pen;
+      if (std::sscanf(k.c_str(), "K %d %d %d %d %d %d", &x, &y, &w, &h, &angle, &pen) != 6) continue;
+      const int length = static_cast<int>(text.size()) * w / 2;
+      if (chain.below && angle == 180 && y > 5300 && y < 5450) {
+        (text == "*" ? marks : firstRow).push_back({x - 1000 - length, x - 1000});
+      } else if (!chain.below && angle == 90 && x > 550 && x < 700) {
+        (text == "*" ? marks : firstRow).push_back({5000 - y, 5000 - y + length});
+      }
+    }
+    std::vector<int> roots;
+    for (const std::string& l : figure) {
+      int x1, y1, x2, y2, kind, pen;
+      if (std::sscanf(l.c_str(), "L %d %d %d %d %d %d", &x1, &y1, &x2, &y2, &kind, &pen) != 6) continue;
+      if (chain.below && y1 == 5250 && y2 > 5260) roots.push_back(x1 - 1000);
+      if (!chain.below && x1 == 750 && x2 < 740) roots.push_back(5000 - y1);
+    }
+    marked += static_cast<int>(marks.size());
+    auto narrow = [&](std::size_t j) {
+      char text[32];
+      const int length = std::snprintf(text, sizeof text, "%.3f", g[j] - g[j - 1]);
+      return g[j] == g[j - 1] || (at[j] - at[j - 1] - 17) * 2 / length < 35;
+    };
+    for (const Range& m : marks)
+      for (std::size_t j = 2; j + 1 < g.size(); ++j)
+        if (!narrow(j)) {
+          const int middle = (at[j - 1] + at[j]) / 2;
+          EXPECT_FALSE(m.from <= middle && middle <= m.to)
+              << (chain.below ? "below" : "left") << ": a mark at " << m.from << ".." << m.to
+              << " over the span " << g[j - 1] << ".." << g[j] << ", whose value stands in it";
+        }
+    for (std::size_t j = 2; j + 1 < g.size();) {
+      if (!narrow(j)) {
+        ++j;
+        continue;
+      }
+      const std::size_t first = j;
+      int spans = 0;
+      for (; j + 1 < g.size() && narrow(j); ++j) spans += g[j] != g[j - 1];
+      const int lo = at[first - 1], hi = at[j - 1];
+      const int printed =
+          static_cast<int>(std::count_if(roots.begin(), roots.end(), [&](int r) { return lo <= r && r <= hi; })) +
+          static_cast<int>(std::count_if(firstRow.begin(), firstRow.end(),
+                                         [&](const Range& v) { return v.from <= hi && v.to >= lo; }));
+      if (printed >= spans) continue;
+      const bool over = std::any_of(marks.begin(), marks.end(),
+                                    [&](const Range& m) { return m.from <= hi + 35 && m.to >= lo - 35; });
+      EXPECT_TRUE(over) << (chain.below ? "below" : "left") << ": the spans " << g[first - 1] << ".." << g[j - 1]
+                        << " print " << printed << " of " << spans << " values and bear no mark";
+    }
+    // A value of the first row reads as the value of the spans whose
+    // middles it stands over: besides its own, only spans whose values a
+    // leader ties elsewhere from their middles.
+    for (const Range& v : firstRow) {
+      int untied = 0;
+      for (std::size_t j = 2; j + 1 < g.size(); ++j) {
+        // As the figure halves its own coordinates (y downwards on the left).
+        const int middle = chain.below ? (at[j - 1] + at[j]) / 2 : 5000 - (10000 - at[j - 1] - at[j]) / 2;
+        if (narrow(j) && g[j] != g[j - 1] && v.from <= middle && middle <= v.to &&
+            std::find(roots.begin(), roots.end(), middle) == roots.end())
+          ++untied;
+      }
+      EXPECT_LE(untied, 1) << (chain.below ? "below" : "left") << ": a value of the first row at " << v.from
+                           << ".." << v.to << " over " << untied << " spans without a leader";
+    }
+  }
+  EXPECT_GT(marked, 0);
+  EXPECT_EQ(CountText(Sj("* 寸法値を省略")), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plans, SlabPlanMarksTest,
+    ::testing::Values(
+        MarkedPlanCase{"SevenLeftOutBeforeAWideSpan",
+                       {0, 0.05, 1.841, 2.041, 2.291, 6.569, 6.569, 12.621, 24.231, 24.281, 31.815, 31.915, 37.492,
+                        43.387, 49.884, 59.109, 59.11, 69.37, 72.081, 75.909, 82.137, 90.958},
+                       {0, 5.495, 5.545, 5.845, 6.245, 6.295, 6.345, 6.545, 6.645, 6.845, 7.345, 7.346, 7.396, 12.605,
+                        13.105, 13.705, 13.805, 13.905}},
+        MarkedPlanCase{"OneLeftOutEachSideOfAWideSpan",
+                       {0, 7.692, 8.442, 9.042, 9.792, 9.792, 9.892, 9.892, 9.892, 11.142, 11.142, 12.142, 12.242,
+                        12.492, 13.242, 13.742, 14.042, 14.142, 15.392, 15.492},
+                       {0, 0.4, 10.273, 15.136, 15.236, 15.286, 15.386, 25.431, 26.681, 27.181, 27.481, 31.409, 33.685,
+                        43.334, 54.314, 58.123, 64.511, 67.42, 67.67, 70.069, 80.641}},
+        MarkedPlanCase{"LeftOutOnTheLeftChainBothSidesOfAWideSpan",
+                       {0, 1.25, 1.85, 2.6, 3.1, 3.6, 4, 4.2, 4.95, 13.028, 14.028, 14.128, 14.129, 14.879},
+                       {0, 0.5, 10.555, 17.622, 18.872, 22.58, 22.88, 22.93, 29.298, 35.251, 45.38, 47.76, 55.773,
+                        57.838, 66.108, 68.631}},
+        MarkedPlanCase{"ACrowdAtTheLeftChainsStart",
+                       {0, 0.001, 0.051, 0.251, 0.351, 4.931, 4.932, 5.932, 5.933, 9.172, 12.563, 21.905, 28.378,
+                        31.382, 38.91, 42.307, 47.275},
+                       {0, 7.893, 18.731, 23.399, 23.899, 24.399, 32.564, 33.564, 36.743, 45.683, 54.993, 60.612,
+                        62.639, 66.875, 68.97}},
+        MarkedPlanCase{"ACrowdAtTheLeftChainsFarEnd",
+                       {0, 11.082, 11.682, 15.558, 26.777, 26.778, 26.779, 27.079, 27.279},
+                       {0, 1, 7.96, 12.332, 16.483, 25.473, 35.669, 43.809, 44.309, 44.31, 49.76, 57.938, 61.041,
+                        61.091, 72.041, 72.041, 72.541, 72.791, 72.841, 72.891, 73.491, 76.211}},
+        MarkedPlanCase{"AFirstRowValueBeforeARunLeftOut",
+                       {0, 10.253, 20.955, 27.05, 35.427, 39.637, 39.638, 44.471, 44.671, 52.775, 64.603, 71.128,
+                        81.92, 92.679, 99.668, 105.049, 106.861, 113.323, 119.205, 121.852, 129.065},
+                       {0, 8.11, 8.51, 8.51, 8.81, 9.01, 9.26, 9.86, 9.91, 9.96, 10.96, 11.36, 11.96, 12.96, 13.96,
+                        14.21, 14.46, 14.66, 14.86, 14.91, 15.91, 16.21}},
+        MarkedPlanCase{"AFirstRowValueAfterARunLeftOut",
+                       {0, 7.42, 7.52, 8.52, 9.27, 9.52, 10.12, 10.52, 11.27, 11.87, 12.62, 13.02, 14.02, 14.62,
+                        14.92, 14.921, 15.321, 16.071, 16.571, 17.571, 17.871, 17.921},
+                       {0, 1.25, 1.25, 1.35, 1.4, 1.4, 2.65, 7.033, 15.794, 26.582, 38.575, 48.172, 56.646}},
+        MarkedPlanCase{"LeftOutFarApartOnTheLeftChain",
+                       {0, 10.415, 10.665, 10.765, 11.165, 11.915, 12.315, 12.315, 24.21, 30.831, 30.832, 31.832,
+                        31.832, 32.232, 32.233, 32.533, 32.733, 33.233},
+                       {0, 10.014, 10.514, 11.114, 14.645, 15.395, 23.159, 23.409, 34.237, 35.487, 36.737, 36.787,
+                        40.138, 40.888, 42.523, 51.287, 56.9, 56.95}}),
+    [](const ::testing::TestParamInfo<MarkedPlanCase>& info) { return std::string(info.param.what); });
 
 // Where the rows hold every value, nothing is marked and no legend stands.
 TEST_F(SlabPlanTest, NoMarkNorLegendWhereEveryValueStands) {
@@ -769,6 +951,42 @@ TEST_F(ChapterTest, ConditionsChapterRowsAndFigurePage) {
   EXPECT_EQ(lines[lines.size() - 2], Sj("$N1 床版形状図"));
   EXPECT_EQ(lines.back(), "$1                  ZK_FSGN.PZK");
   ExpectSound("WDX_01FBK.PDT");
+}
+
+// No panels, one grid line across and none along: the heads of the table
+// without a row, and a plan of its outline, its one grid line and the two
+// overall dimensions alone (no span, no arrow head on the span chains, no
+// label). 6 by 10 at min(2500 / 10, 4500 / 6) = 250 per m: the outline x
+// 1000..3500, y 5000..3500; the grid line at 3 m, y 5000 - 750 = 4250.
+TEST_F(ChapterTest, NoPanelsAndTooFewGridLinesGiveHeadsAndOutlineAlone) {
+  report.Conditions.PlanExtentX = 6;
+  report.Conditions.PlanExtentY = 10;
+  report.Conditions.GridCoordX = {3};
+  report.Conditions.GridCoordY = {};
+  ASSERT_TRUE(report.WriteSlabConditionsChapter());
+  const auto lines = File("WDX_01FBK.PDT");
+  ASSERT_EQ(lines.size(), 12u);
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.end()),
+            (std::vector<std::string>{Sj("$M0 床版の設計条件"), "$0  WDX_FBK00.PFM", Sj("$M1 構造概要"),
+                                      "$0  WDX_FBK00.PFM", "$0  WDX_FBK01.PFM", "$H  WDX_FBK01.PFM", "$H  ",
+                                      "$0  WDX_FBK00.PFM", Sj("$N1 床版形状図"), "$1                  ZK_FSGN.PZK"}));
+  const auto figure = File("ZK_FSGN.PZK");
+  std::vector<std::string> texts;
+  for (std::size_t i = 0; i + 1 < figure.size(); ++i)
+    if (figure[i].rfind("K ", 0) == 0) texts.push_back(figure[i] + " " + figure[i + 1]);
+  // The overall values at 550 - 14 and 5450 + 14, centred by a quarter of
+  // their length times 70: 4250 + 5 x 70 / 4 = 4337, 2250 + 6 x 70 / 4 = 2355.
+  EXPECT_EQ(texts, (std::vector<std::string>{"K  260 6100  120  120   90 2 " + Sj("〔床版形状図〕"),
+                                             "K  536 4337   70   70   90 2 6.000",
+                                             "K 2355 5464   70   70  180 2 10.000"}));
+  EXPECT_EQ(std::count(figure.begin(), figure.end(), "L 1000 4250 3500 4250 0 2"), 1);
+  EXPECT_EQ(std::count(figure.begin(), figure.end(), "L  700 4250  900 4250 0 2"), 1);
+  EXPECT_EQ(std::count(figure.begin(), figure.end(), "L  750 5000  750 3500 0 2"), 1);
+  EXPECT_EQ(std::count(figure.begin(), figure.end(), "L 1000 5250 3500 5250 0 2"), 1);
+  for (const std::string& l : figure) {
+    EXPECT_EQ(l.rfind("L  750 5000  760", 0), std::string::npos) << l;
+    EXPECT_EQ(l.rfind("L 1000 5250 1040", 0), std::string::npos) << l;
+  }
 }
 
 // ---------------------------------------------------------------- loads chapter
