@@ -95,6 +95,7 @@ int SectionTextLayout::Print() {
     FarPlaces(l);
     Name(l);
   }
+  NameInColumn();
   // The soil values last: a value that finds no room between two piles
   // is the one to give way, not a level.
   for (Label& l : SoilValues()) {
@@ -438,6 +439,7 @@ void SectionTextLayout::Name(Label& label) {
       Place& p = label.places[i];
       if ((pass < 2) == p.leader || standing[i] < 0) continue;
       if (p.crossing ? crossingTries_-- <= 0 : p.far && farTries_-- <= 0) continue;
+      if (p.column && columnTries_-- <= 0) continue;
       if (standing[i] == 0 && p.between > 0.0) {
         const double top = BetweenLines(p.at.x(), p.at.x() + label.width, p.at.y(), p.between);
         if (std::isnan(top) || (top == p.at.y() && !p.leader)) {
@@ -457,6 +459,7 @@ void SectionTextLayout::Name(Label& label) {
         orderY = LineYAt(a, b, x);
       }
       if (level && !InOrder(box.adjusted(label.leading, 0.0, 0.0, 0.0), orderY, value)) continue;
+      if (p.column && ReadsAsOther(box.adjusted(label.leading, 0.0, 0.0, 0.0), label.text)) continue;
       // A text on a leader with a dot says whose level it is by the dot:
       // it is only kept from reading as a height beside the piles it stands
       // near.
