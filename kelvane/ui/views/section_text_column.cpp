@@ -14,20 +14,39 @@ namespace dravik::kelvane::ui::section_text {
 // crosses no pile but its own.
 void SectionTextLayout::NameInColumn() {
   if (columnTries_ <= 0) return;
-  std::vector<Label> left = Unnamed(false);
-  // Only a level whose marks in view all lie at the picture's top or foot,
-  // within two text heights of the edge: one farther in is named on
-  // zooming in on its mark, and the note says so.
-  auto atTheEdge = [&](const Label& l) {
-    for (const LevelLine* line : l.lines) {
-      const auto seen = Seen(line->a, line->b);
-      if (!seen) continue;
-      for (QPointF p : {seen->first, seen->second})
-        if (p.y() > 2.0 * height_ && p.y() < w_.PicHeight - 2.0 * height_) return false;
-    }
-    return true;
+  // Only a level whose marks in view all lie at the picture's edge, within
+  // a few text heights of its top or foot or a text's width of its sides:
+  // one farther in is named on zooming in on its mark, as the note says,
+  // but one at the edge may have had its room beyond it.
+  const double across = canvas_.TextWidth(QStringLiteral("-00.000")) + offset_;
+  auto atTheEdge = [&](QPointF p) {
+    return p.y() <= kColumnEdge * height_ || p.y() >= w_.PicHeight - kColumnEdge * height_ || p.x() <= across ||
+           p.x() >= w_.PicWidth - across;
   };
-  std::erase_if(left, [&](const Label& l) { return !l.inView || l.lines.empty() || !atTheEdge(l); });
+  // The levels still unnamed, gathered as Unnamed gathers them but without
+  // its places: a crowded view has hundreds.
+  std::map<QString, std::vector<const LevelLine*>> byText;
+  for (const LevelLine& l : levelLines_)
+    if (!named_.contains(l.text.trimmed())) byText[l.text].push_back(&l);
+  std::vector<Label> left;
+  for (const auto& [text, lines] : byText) {
+    Label label;
+    label.text = text;
+    label.priority = kSoilValues;
+    bool edge = true;
+    for (const LevelLine* l : lines) {
+      const auto seen = Seen(l->a, l->b);
+      if (!seen) continue;
+      label.inView = true;
+      label.priority = std::min(label.priority, l->priority);
+      label.seaBed = label.seaBed || l->seaBed;
+      if (std::isnan(label.own)) label.own = seen->first.y();
+      edge = edge && atTheEdge(seen->first) && atTheEdge(seen->second);
+    }
+    if (!label.inView || !edge) continue;
+    label.lines = lines;
+    left.push_back(std::move(label));
+  }
   // Read top to bottom the column reads as its lines: the highest level
   // first, and the others under it by InOrder.
   auto valueOf = [](const Label& l) {
@@ -51,6 +70,7 @@ void SectionTextLayout::ColumnPlaces(Label& label) const {
   struct Point {
     QPointF at;
     int pile;
+    double side = 0.0;
   };
   std::vector<Point> points;
   for (const LevelLine* l : label.lines) {
@@ -58,14 +78,18 @@ void SectionTextLayout::ColumnPlaces(Label& label) const {
     if (!seen) continue;
     const QPointF a = seen->first, b = seen->second;
     if (std::fabs(a.x() - b.x()) < 2.0 * kFarAlong) {
-      points.push_back({l->priority == kJoint ? b : QPointF((a.x() + b.x()) / 2.0, (a.y() + b.y()) / 2.0), l->pile});
+      Point p{l->priority == kJoint ? b : QPointF((a.x() + b.x()) / 2.0, (a.y() + b.y()) / 2.0), l->pile};
+      // A layer top's leader starts at the side of its pile's outline
+      // that faces the text, as every leader to a layer top does.
+      if (l->pile != 0 && l->priority != kJoint && l->a != l->b) p.side = OutlineHalf(l->pile) - 1.0;
+      points.push_back(p);
       continue;
     }
     const double lo = std::min(a.x(), b.x()), hi = std::max(a.x(), b.x());
     const int count = std::min(kFarPoints, static_cast<int>((hi - lo) / kFarAlong));
     for (int k = 0; k < count; ++k) {
       const double x = lo + (hi - lo) * (k + 0.5) / count;
-      points.push_back({QPointF(x, LineYAt(a, b, x)), l->pile});
+      points.push_back({QPointF(x, LineYAt(a, b, x)), l->pile, 0.0});
     }
   }
   const QPointF middle(w_.PicWidth / 2.0, w_.PicHeight / 2.0);
@@ -75,13 +99,22 @@ void SectionTextLayout::ColumnPlaces(Label& label) const {
   if (points.size() > static_cast<std::size_t>(kColumnPoints)) points.resize(static_cast<std::size_t>(kColumnPoints));
   const double width = canvas_.TextWidth(label.text);
   std::vector<std::pair<int, Place>> column;
+  // The side of the outline a leader leaves from faces the middle of the
+  // text's ink, where its number is read, not of its leading blank.
+  const double leading = width - Ink(QPointF(), label.text).width();
+  auto tied = [&](const Point& p, double left, double top) {
+    const double middle = left + leading + (width - leading) / 2.0;
+    const QPointF anchor(p.at.x() + (middle > p.at.x() ? p.side : -p.side), p.at.y());
+    Place place = Tied(QPointF(left, top), p.pile, anchor);
+    place.column = true;
+    return place;
+  };
   for (const Point& p : points)
     for (int k = -kColumnAside; k <= kColumnAside; ++k) {
       const double left = IntoPicture(p.at.x() - width / 2.0 + k * half_, width);
       // Over the point first; BetweenLines moves it to the nearest room
       // up or down.
-      Place place = Tied(QPointF(left, p.at.y() - height_ - 1.0), p.pile, p.at);
-      place.column = true;
+      Place place = tied(p, left, p.at.y() - height_ - 1.0);
       place.between = w_.PicHeight;
       column.emplace_back(std::abs(k), place);
     }
@@ -92,8 +125,7 @@ void SectionTextLayout::ColumnPlaces(Label& label) const {
       for (int k = -kColumnAside / 2; k <= kColumnAside / 2; ++k)
         for (int step = 0; step <= kColumnSteps; ++step) {
           const double top = deckBounds_.top() - height_ - 1.0 - step * kTiedStep;
-          Place place = Tied(QPointF(IntoPicture(p.at.x() - width / 2.0 + k * half_, width), top), p.pile, p.at);
-          place.column = true;
+          Place place = tied(p, IntoPicture(p.at.x() - width / 2.0 + k * half_, width), top);
           place.throughDeck = true;
           column.emplace_back(kColumnAside + 1 + std::abs(k) + step, place);
         }

@@ -94,10 +94,13 @@ inline constexpr double kDotZone = 8.0;
 // the picture's middle), its places beside each half a label offset apart
 // up to so many either way, over the deck so many steps of kTiedStep, and
 // how many of them one picture tries in all.
-inline constexpr int kColumnPoints = 3;
+inline constexpr int kColumnPoints = 12;
 inline constexpr int kColumnAside = 4;
-inline constexpr int kColumnSteps = 5;
-inline constexpr long kColumnTries = 6000;
+inline constexpr int kColumnSteps = 12;
+// Text heights from the picture's top or foot within which a level's marks
+// all lie for it to be named in the column.
+inline constexpr double kColumnEdge = 3.0;
+inline constexpr long kColumnTries = 1200;
 inline constexpr double kDotRadius = 2.0;
 
 // What gives way to what: a text spans or stands on no named height of its

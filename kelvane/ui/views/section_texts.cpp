@@ -459,7 +459,6 @@ void SectionTextLayout::Name(Label& label) {
         orderY = LineYAt(a, b, x);
       }
       if (level && !InOrder(box.adjusted(label.leading, 0.0, 0.0, 0.0), orderY, value)) continue;
-      if (p.column && ReadsAsOther(box.adjusted(label.leading, 0.0, 0.0, 0.0), label.text)) continue;
       // A text on a leader with a dot says whose level it is by the dot:
       // it is only kept from reading as a height beside the piles it stands
       // near.
@@ -480,6 +479,7 @@ void SectionTextLayout::Name(Label& label) {
       const QRectF ink = box.adjusted(label.leading, 0.0, 0.0, 0.0);
       const QPointF end(std::clamp(p.anchor.x(), ink.left(), ink.right()),
                         std::clamp(p.anchor.y(), ink.top(), ink.bottom()));
+      if (p.column && ReadsAsOther(ink, label.text)) continue;
       if (p.leader && !LeaderClear(p.anchor, end, p.pile, p.throughDeck, p.crossing)) continue;
       if (p.far && !LeaderMeetsItsLineFirst(end, p.anchor, p.anchor.y(), label.seaBed)) continue;
       // A leader to a point of a line, not of a pile, keeps off the piles
