@@ -94,6 +94,17 @@ inline constexpr std::size_t kCrossingPoints = 4;
 // point (past the outline of the level's own pile) ends in a dot of this
 // radius there.
 inline constexpr double kDotZone = 8.0;
+// The column of last resort: the points of a level it ties to (the nearest
+// the picture's middle), its places beside each half a label offset apart
+// up to so many either way, over the deck so many steps of kTiedStep, and
+// how many of them one picture tries in all.
+inline constexpr int kColumnPoints = 12;
+inline constexpr int kColumnAside = 4;
+inline constexpr int kColumnSteps = 12;
+// Text heights from the picture's top or foot within which a level's marks
+// all lie for it to be named in the column.
+inline constexpr double kColumnEdge = 3.0;
+inline constexpr long kColumnTries = 1200;
 inline constexpr double kDotRadius = 2.0;
 // Pixels under a tip in which the top of a text spanning it reads as the
 // tip's level.
@@ -212,6 +223,9 @@ struct Place {
   // between the boundaries (BetweenLines), worked out only when the place
   // is tried; 0: not moved.
   double between = 0.0;
+  // A place of the column of last resort (NameInColumn): its leader may
+  // pass the soil's boundaries, and ends in a dot at its level's point.
+  bool column = false;
 };
 
 inline Place Beside(QPointF at, int pile) {
@@ -414,6 +428,13 @@ class SectionTextLayout {
   // leader, nearest first.
   void FarPlaces(Label& label) const;
 
+  // The levels in view still unnamed after every other place, highest
+  // first, each stood in the nearest room clear of the soil's boundaries
+  // and tied to its point by a leader ending in a dot.
+  void NameInColumn();
+  void ColumnPlaces(Label& label) const;
+  bool ReadsAsOther(const QRectF& box, const QString& text) const;
+
   // A blank apart from every text, and a level on its line only sideways
   // and above: no two values touch and read as one.
   bool Apart(QPointF p, const QString& text, bool level);
@@ -535,6 +556,7 @@ class SectionTextLayout {
   int leftOut_ = 0;
   long farTries_ = kFarTries;
   long crossingTries_ = kCrossingTries;
+  long columnTries_ = kColumnTries;
 };
 
 }  // namespace dravik::kelvane::ui::section_text

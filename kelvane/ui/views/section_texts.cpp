@@ -108,6 +108,7 @@ int SectionTextLayout::Print() {
     FarPlaces(l);
     Name(l);
   }
+  NameInColumn();
   // The soil values last: a value that finds no room between two piles
   // is the one to give way, not a level.
   for (Label& l : SoilValues()) {
@@ -475,6 +476,7 @@ void SectionTextLayout::Name(Label& label) {
       Place& p = label.places[i];
       if ((pass < 2) == p.leader || standing[i] < 0) continue;
       if (p.crossing ? crossingTries_-- <= 0 : p.far && farTries_-- <= 0) continue;
+      if (p.column && columnTries_-- <= 0) continue;
       if (standing[i] == 0 && p.between > 0.0) {
         const double top = BetweenLines(p.at.x(), p.at.x() + label.width, p.at.y(), p.between);
         if (std::isnan(top) || (top == p.at.y() && !p.leader)) {
@@ -516,6 +518,7 @@ void SectionTextLayout::Name(Label& label) {
       const QRectF ink = box.adjusted(label.leading, 0.0, 0.0, 0.0);
       const QPointF end(std::clamp(p.anchor.x(), ink.left(), ink.right()),
                         std::clamp(p.anchor.y(), ink.top(), ink.bottom()));
+      if (p.column && ReadsAsOther(ink, label.text)) continue;
       if (p.leader && !LeaderClear(p.anchor, end, p.pile, p.throughDeck, p.crossing)) continue;
       // A change of section's leader that ends in a dot may cross the
       // soil's boundaries on its way: the dot on the mark says which level

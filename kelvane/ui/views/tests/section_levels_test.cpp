@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "kelvane/ui/views/plane_geometry.h"
@@ -782,6 +783,91 @@ TEST(SectionLevels, TheNoteYieldsToTheTopWhereALevelRunsUnderBothBottomCorners) 
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_LE(InkOf(texts[0]).bottom(), y * kPx);
   Figshot({fit.p.Input(), &fit.g, &w, 12}, "page6_pier423_along_zoomed_once");
+}
+
+// The generated 20 x 20 across row 1, zoomed once (the band from (100, 80)
+// to (300, 250)): the tips at -31.750 and the deepest layer's top at
+// -32.800 lie at the picture's foot, rows 368 and 375 of 385
+// (floor((Ymax - y) * Scale)), with the soil's boundaries a few pixels
+// apart over them and the piles closer than a level's text is wide. Each is
+// named over the deck, tied by a leader to its own point, which a dot marks:
+// for -31.750 a pile's tip, for -32.800 a point of its boundary; the leader
+// passes no other pile's axis, and of two texts one over the other the
+// higher names the higher level.
+TEST(SectionLevels, LevelsAtTheFootOfACrowdedZoomStandOverTheDeckTiedToTheirPoints) {
+  Painted fit(GeneratedProject(tools::LargePier(20, 1)), true, 0);
+  const SectionGeometry& g = fit.g;
+  const PointList& pts = g.SectionPoints;
+  ViewWindow w = fit.w;
+  ASSERT_EQ(ZoomViewIn(w, 100, 80, 300, 250), ZoomOutcome::Zoomed);
+  const int n = static_cast<int>(g.PileTipPoint.size());
+  ASSERT_EQ(n, 20);
+  ASSERT_DOUBLE_EQ(pts.YAt(g.PileTipPoint[0]), -31.75);
+  const PileRecord* first = SectionPile(*fit.p.Input().data, g, 1);
+  ASSERT_NE(first, nullptr);
+  const int layers = first->soil.SoilLayerCount;
+  ASSERT_DOUBLE_EQ(first->soil.LayerTopElevation[static_cast<std::size_t>(layers)], -32.8);
+  const int tipRow = static_cast<int>(std::floor((w.Ymax + 31.75) * w.Scale));
+  const int layerRow = static_cast<int>(std::floor((w.Ymax + 32.8) * w.Scale));
+  ASSERT_EQ(tipRow, 368);
+  ASSERT_EQ(layerRow, 375);
+  const double deckRow = std::floor((w.Ymax - fit.p.Input().data->pier.TopElevation) * w.Scale) * kPx;
+  Picture painted;
+  PaintSectionView(painted.canvas, {fit.p.Input(), &g, &w, 12}, 0);
+
+  std::vector<std::pair<QPointF, QPointF>> axes;
+  std::vector<QPointF> tips;
+  for (int tip : g.PileTipPoint) {
+    const QPointF head(std::floor((pts.XAt(tip - 1) - w.Xmin) * w.Scale), std::floor((w.Ymax - pts.YAt(tip - 1)) * w.Scale));
+    const QPointF foot(std::floor((pts.XAt(tip) - w.Xmin) * w.Scale), std::floor((w.Ymax - pts.YAt(tip)) * w.Scale));
+    axes.emplace_back(head * kPx, foot * kPx);
+    tips.push_back(foot * kPx);
+  }
+  std::vector<QPointF> dots;
+  for (const DrawRecord& r : painted.canvas.Of(DrawRecord::Kind::Ellipse))
+    if (r.fill.isValid()) dots.push_back(r.a);
+  auto near = [](QPointF p, QPointF q, double d) { return std::hypot(p.x() - q.x(), p.y() - q.y()) <= d; };
+  struct Named {
+    QRectF ink;
+    double level;
+  };
+  std::vector<Named> named;
+  for (const auto& [text, level, row] : {std::tuple("-31.750", -31.75, tipRow), std::tuple("-32.800", -32.8, layerRow)}) {
+    SCOPED_TRACE(text);
+    const std::vector<DrawRecord> found = painted.canvas.TextsEqual(QString::fromUtf8(text));
+    ASSERT_EQ(found.size(), 1u);
+    const QRectF ink = InkOf(found[0]);
+    // Over the deck's top, clear of it.
+    EXPECT_LE(ink.bottom(), deckRow - kPx) << found[0].ToString();
+    named.push_back({ink, level});
+    const QRectF grown = ink.adjusted(-kPx, -kPx, kPx, kPx);
+    int tied = 0;
+    for (const DrawRecord& l : painted.canvas.Of(DrawRecord::Kind::Line)) {
+      if (l.color != kWhite || l.style != 0) continue;
+      for (const auto& [onText, at] : {std::pair(l.a, l.b), std::pair(l.b, l.a)}) {
+        if (!grown.contains(onText) || std::fabs(at.y() - row * kPx) > 0.5 * kPx) continue;
+        // Its point is marked by a dot; a tip's is the tip itself.
+        if (std::none_of(dots.begin(), dots.end(), [&](QPointF d) { return near(d, at, 0.5 * kPx); })) continue;
+        if (level == -31.75) {
+          EXPECT_TRUE(std::any_of(tips.begin(), tips.end(), [&](QPointF t) { return near(t, at, 5 * kPx); }))
+              << l.ToString() << " ends at no tip";
+        }
+        for (const auto& [head, foot] : axes) {
+          if (near(foot, at, 5 * kPx)) continue;  // its own pile
+          EXPECT_FALSE(SegmentsCross(at, onText, head, foot)) << l.ToString() << " crosses the pile at x "
+                                                               << foot.x() / kPx;
+        }
+        ++tied;
+      }
+    }
+    EXPECT_EQ(tied, 1);
+  }
+  ASSERT_EQ(named.size(), 2u);
+  if (std::min(named[0].ink.right(), named[1].ink.right()) - std::max(named[0].ink.left(), named[1].ink.left()) > kPx) {
+    EXPECT_LT(named[0].ink.center().y(), named[1].ink.center().y()) << "-31.750 under -32.800";
+  }
+  EXPECT_FALSE(painted.canvas.TextsEqual(QString::fromUtf8(kLeftOutNote)).empty());
+  Figshot({fit.p.Input(), &g, &w, 12}, "page6_generated20_across_zoomed_once");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,0 +1,153 @@
+#include <map>
+
+#include "kelvane/ui/views/section_text_layout.h"
+
+namespace dravik::kelvane::ui::section_text {
+
+// The last resort of a level in view that found no room near its line: on
+// a zoom into a section whose layers lie a few pixels apart (the tips of
+// a pier of hundreds of piles over the boundaries of their layers at the
+// picture's foot) no place beside, over or under it is clear of the
+// boundaries. Such levels stand in a short column, highest first, in the
+// nearest room clear of them above or below (the water between the
+// piles), each tied to its point by a leader that ends in a dot there and
+// crosses no pile but its own.
+void SectionTextLayout::NameInColumn() {
+  if (columnTries_ <= 0) return;
+  // Only a level whose marks in view all lie at the picture's edge, within
+  // a few text heights of its top or foot or a text's width of its sides:
+  // one farther in is named on zooming in on its mark, as the note says,
+  // but one at the edge may have had its room beyond it.
+  const double across = canvas_.TextWidth(QStringLiteral("-00.000")) + offset_;
+  auto atTheEdge = [&](QPointF p) {
+    return p.y() <= kColumnEdge * height_ || p.y() >= w_.PicHeight - kColumnEdge * height_ || p.x() <= across ||
+           p.x() >= w_.PicWidth - across;
+  };
+  // The levels still unnamed, gathered as Unnamed gathers them but without
+  // its places: a crowded view has hundreds.
+  std::map<QString, std::vector<const LevelLine*>> byText;
+  for (const LevelLine& l : levelLines_)
+    if (!named_.contains(l.text.trimmed())) byText[l.text].push_back(&l);
+  std::vector<Label> left;
+  for (const auto& [text, lines] : byText) {
+    Label label;
+    label.text = text;
+    label.priority = kSoilValues;
+    bool edge = true;
+    for (const LevelLine* l : lines) {
+      const auto seen = Seen(l->a, l->b);
+      if (!seen) continue;
+      label.inView = true;
+      label.priority = std::min(label.priority, l->priority);
+      label.seaBed = label.seaBed || l->seaBed;
+      if (std::isnan(label.own)) label.own = seen->first.y();
+      edge = edge && atTheEdge(seen->first) && atTheEdge(seen->second);
+    }
+    if (!label.inView || !edge) continue;
+    label.lines = lines;
+    left.push_back(std::move(label));
+  }
+  // Read top to bottom the column reads as its lines: the highest level
+  // first, and the others under it by InOrder.
+  auto valueOf = [](const Label& l) {
+    bool ok = false;
+    const double v = l.text.trimmed().toDouble(&ok);
+    return ok ? v : -std::numeric_limits<double>::infinity();
+  };
+  std::stable_sort(left.begin(), left.end(), [&](const Label& a, const Label& b) { return valueOf(a) > valueOf(b); });
+  for (Label& l : left) {
+    ColumnPlaces(l);
+    Name(l);
+  }
+}
+
+// The places of the column for `label`: from each point of its lines in
+// view (a pile's tip or its layer top at the pile's outline, a few points
+// along a line across the picture), the text's box moved aside by half a
+// label offset at a time, nearest first, and up or down from the point to
+// the nearest room between the boundaries (Name asks BetweenLines).
+void SectionTextLayout::ColumnPlaces(Label& label) const {
+  struct Point {
+    QPointF at;
+    int pile;
+    double side = 0.0;
+  };
+  std::vector<Point> points;
+  for (const LevelLine* l : label.lines) {
+    const auto seen = Seen(l->a, l->b);
+    if (!seen) continue;
+    const QPointF a = seen->first, b = seen->second;
+    if (std::fabs(a.x() - b.x()) < 2.0 * kFarAlong) {
+      Point p{l->priority == kJoint ? b : QPointF((a.x() + b.x()) / 2.0, (a.y() + b.y()) / 2.0), l->pile};
+      // A layer top's leader starts at the side of its pile's outline
+      // that faces the text, as every leader to a layer top does.
+      if (l->pile != 0 && l->priority != kJoint && l->a != l->b) p.side = OutlineHalf(l->pile) - 1.0;
+      points.push_back(p);
+      continue;
+    }
+    const double lo = std::min(a.x(), b.x()), hi = std::max(a.x(), b.x());
+    const int count = std::min(kFarPoints, static_cast<int>((hi - lo) / kFarAlong));
+    for (int k = 0; k < count; ++k) {
+      const double x = lo + (hi - lo) * (k + 0.5) / count;
+      points.push_back({QPointF(x, LineYAt(a, b, x)), l->pile, 0.0});
+    }
+  }
+  const QPointF middle(w_.PicWidth / 2.0, w_.PicHeight / 2.0);
+  auto fromMiddle = [&](const Point& p) { return std::hypot(p.at.x() - middle.x(), p.at.y() - middle.y()); };
+  std::stable_sort(points.begin(), points.end(),
+                   [&](const Point& p, const Point& q) { return fromMiddle(p) < fromMiddle(q); });
+  if (points.size() > static_cast<std::size_t>(kColumnPoints)) points.resize(static_cast<std::size_t>(kColumnPoints));
+  const double width = canvas_.TextWidth(label.text);
+  std::vector<std::pair<int, Place>> column;
+  // The side of the outline a leader leaves from faces the middle of the
+  // text's ink, where its number is read, not of its leading blank.
+  const double leading = width - Ink(QPointF(), label.text).width();
+  auto tied = [&](const Point& p, double left, double top) {
+    const double middle = left + leading + (width - leading) / 2.0;
+    const QPointF anchor(p.at.x() + (middle > p.at.x() ? p.side : -p.side), p.at.y());
+    Place place = Tied(QPointF(left, top), p.pile, anchor);
+    place.column = true;
+    return place;
+  };
+  for (const Point& p : points)
+    for (int k = -kColumnAside; k <= kColumnAside; ++k) {
+      const double left = IntoPicture(p.at.x() - width / 2.0 + k * half_, width);
+      // Over the point first; BetweenLines moves it to the nearest room
+      // up or down.
+      Place place = tied(p, left, p.at.y() - height_ - 1.0);
+      place.between = w_.PicHeight;
+      column.emplace_back(std::abs(k), place);
+    }
+  // Where the boundaries leave no room up to the deck (piles closer than
+  // the text is wide under it), over the deck, the leader through it.
+  if (!deckBounds_.isEmpty())
+    for (const Point& p : points)
+      for (int k = -kColumnAside / 2; k <= kColumnAside / 2; ++k)
+        for (int step = 0; step <= kColumnSteps; ++step) {
+          const double top = deckBounds_.top() - height_ - 1.0 - step * kTiedStep;
+          Place place = tied(p, IntoPicture(p.at.x() - width / 2.0 + k * half_, width), top);
+          place.throughDeck = true;
+          column.emplace_back(kColumnAside + 1 + std::abs(k) + step, place);
+        }
+  std::stable_sort(column.begin(), column.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  label.places.clear();
+  for (auto& [aside, place] : column) label.places.push_back(place);
+}
+
+// A text of the column at `box` stands on no other level's line: no line
+// of another level passes under its width, a label offset either side, from
+// a pixel over it to kReadBelow under its foot, where it would read as that
+// line's level whatever its leader says.
+bool SectionTextLayout::ReadsAsOther(const QRectF& box, const QString& text) const {
+  const QRectF reach = box.adjusted(-offset_, -1.0, offset_, kReadBelow);
+  return std::any_of(levelLines_.begin(), levelLines_.end(), [&](const LevelLine& l) {
+    if (l.text == text) return false;
+    if (l.a == l.b) return reach.contains(l.a);
+    const auto [lo, hi] = Overlap(l.a, l.b, reach.left(), reach.right());
+    if (lo > hi) return false;
+    const double y1 = LineYAt(l.a, l.b, lo), y2 = LineYAt(l.a, l.b, hi);
+    return std::max(y1, y2) >= reach.top() && std::min(y1, y2) <= reach.bottom();
+  });
+}
+
+}  // namespace dravik::kelvane::ui::section_text
