@@ -360,6 +360,12 @@ class SectionTextLayout {
   bool OwnHeight(const QRectF& box, double own, int priority, int pile, double from, bool seaBed,
                  bool crossing = false) const;
 
+  // A soil boundary or the sea bed runs under the text at `box` (its foot on
+  // the line or within kReadBelow over it) or a pixel over its top, away
+  // from the level `own`: a text on a leader standing there reads as that
+  // line's level, as a layer's top is printed over its line.
+  bool OnAnotherLevelsLine(const QRectF& box, double own) const;
+
   // A line of the level `ay` of pile j runs under the text at `box`, level
   // under the whole of it where it spans it: the text stands on the line it
   // names. The sea bed is the line of the first layer's top.

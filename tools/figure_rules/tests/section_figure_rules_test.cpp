@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         // fanning across every place beside the piles: the levels left
         // unnamed stand between others closer than a text is high or
         // where the piles leave no gap as wide as a text.
-        SamplePier{"SharedLargest", SharedLargestPier, 2992, 762, 5, {1342, 1587, 12, 0, 56}}),
+        SamplePier{"SharedLargest", SharedLargestPier, 2994, 760, 5, {1342, 1589, 12, 0, 56}}),
     [](const ::testing::TestParamInfo<SamplePier>& info) { return std::string(info.param.name); });
 
 // ---- A level left out of a whole view, for the engineer to zoom in on ----
