@@ -95,6 +95,11 @@ inline constexpr std::size_t kCrossingPoints = 4;
 // radius there.
 inline constexpr double kDotZone = 8.0;
 inline constexpr double kDotRadius = 2.0;
+// A leader through piles within 20 degrees of a pile's axis (the cosine)
+// and within a text's height of it over half its length, measured at so
+// many points, runs along the pile.
+inline constexpr double kAlongAPile = 0.9397;
+inline constexpr int kAlongSamples = 20;
 // Pixels under a tip in which the top of a text spanning it reads as the
 // tip's level.
 inline constexpr double kUnderTip = 8.0;
@@ -399,8 +404,9 @@ class SectionTextLayout {
   bool LeaderOffThePiles(QPointF a, QPointF b) const;
 
   // A leader through piles from its level's point `at` to its text at
-  // `end` runs inside a pile's outline at its middle or its text's end:
-  // it would read as the pile's axis, not as a line across it.
+  // `end` runs inside a pile's outline at its middle or its text's end, or
+  // nearly along a pile beside it: it would read as the pile's axis or
+  // edge, not as a line across it.
   bool RunsAlongAPile(QPointF at, QPointF end) const;
 
   // A leader from `a` to the level `ownY` at `b` crosses no soil boundary,

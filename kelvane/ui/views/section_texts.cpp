@@ -436,6 +436,8 @@ bool SectionTextLayout::LeaderOffThePiles(QPointF a, QPointF b) const {
 
 bool SectionTextLayout::RunsAlongAPile(QPointF at, QPointF end) const {
   const QPointF middle = (at + end) / 2.0;
+  const QPointF d = end - at;
+  const double length = std::hypot(d.x(), d.y());
   for (int j = 1; j <= n_; ++j) {
     const auto axis = AxisOf(j);
     if (!axis) continue;
@@ -443,6 +445,18 @@ bool SectionTextLayout::RunsAlongAPile(QPointF at, QPointF end) const {
     if (PointToSegment(middle, axis->first, axis->second) < inside ||
         PointToSegment(end, axis->first, axis->second) < inside)
       return true;
+    // Nearly along the pile and beside it for half its length or more, it
+    // reads as the pile's edge, and its text as a level up the pile.
+    const QPointF a = axis->second - axis->first;
+    const double along = std::hypot(a.x(), a.y());
+    if (length <= 0.0 || along <= 0.0 ||
+        std::fabs(a.x() * d.x() + a.y() * d.y()) < kAlongAPile * along * length)
+      continue;
+    int beside = 0;
+    for (int k = 1; k <= kAlongSamples; ++k)
+      if (PointToSegment(at + d * (static_cast<double>(k) / kAlongSamples), axis->first, axis->second) < height_)
+        ++beside;
+    if (2 * beside >= kAlongSamples) return true;
   }
   return false;
 }

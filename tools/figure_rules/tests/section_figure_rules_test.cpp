@@ -104,20 +104,22 @@ INSTANTIATE_TEST_SUITE_P(
         // piles 20 to 45 pixels apart, narrower than a level's text with
         // its clearance: fitted and zoomed once only the sea bed (fitted)
         // and the levels at the outer piles find room; zoomed once the sea
-        // bed is tied through the deck to a text over it. Unnamed: 74
+        // bed is tied through the deck to a text over it. Unnamed: 76
         // fitted, the layer tops marked at the first pile 2 to 4 pixels
-        // apart, and 8 zoomed once (76 of them between other levels closer
-        // than a text is high, 2 where the piles leave no gap as wide as a
-        // text, 4 other). Zoomed once, 12 that the view one step out names
+        // apart and the change of section -11.750 (its one leader ran down
+        // along a pile, reading as the pile's edge), and 8 zoomed once (78
+        // of them between other levels closer than a text is high, 2 where
+        // the piles leave no gap as wide as a text, 4 other). Zoomed once,
+        // 12 that the view one step out names
         // (6 between levels closer than a text, 6 the layer top -32.800
         // 10 pixels over the picture's foot, beside the note), and 214
         // that the note leaves for one more zoom, which names them.
-        SamplePier{"Generated20", [] { return LargePier(20, kMaxVehicles); }, 82, 246, 12, {82, 2, 6, 0, 4}},
+        SamplePier{"Generated20", [] { return LargePier(20, kMaxVehicles); }, 84, 246, 12, {84, 2, 6, 0, 4}},
         // Every pile with its own twenty layer tops, their boundaries
         // fanning across every place beside the piles: the levels left
         // unnamed stand between others closer than a text is high or
         // where the piles leave no gap as wide as a text.
-        SamplePier{"SharedLargest", SharedLargestPier, 2994, 760, 5, {1342, 1589, 12, 0, 56}}),
+        SamplePier{"SharedLargest", SharedLargestPier, 2995, 760, 5, {1343, 1589, 12, 0, 56}}),
     [](const ::testing::TestParamInfo<SamplePier>& info) { return std::string(info.param.name); });
 
 // ---- A level left out of a whole view, for the engineer to zoom in on ----

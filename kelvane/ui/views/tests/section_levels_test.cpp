@@ -828,6 +828,62 @@ TEST(SectionLevels, ALevelTiedToADotStandsOnNoOtherLevelsLine) {
   }
 }
 
+// Population pier 7 across row 1, zoomed once (the band from (100, 80) to
+// (300, 250)) and panned to the left end: raked piles cross in pairs under
+// the sea bed at -7.000. A leader from a dot on a change of section's mark
+// through the piles runs across them, never nearly along one of them
+// (within 20 degrees) and within a text's height (12 pixels) of its axis
+// for half its length or more: beside the pile it reads as the pile's
+// edge, and its text as a level up the pile, not as the dot's.
+TEST(SectionLevels, ADottedLeaderRunsAlongNoPile) {
+  Painted fit(Population(7), true, 0);
+  const SectionGeometry& g = fit.g;
+  const PointList& pts = g.SectionPoints;
+  ViewWindow w = fit.w;
+  ASSERT_EQ(ZoomViewIn(w, 100, 80, 300, 250), ZoomOutcome::Zoomed);
+  const double shift = fit.w.Xmin - w.Xmin;
+  w.Xmin += shift;
+  w.Xmax += shift;
+  Picture painted;
+  PaintSectionView(painted.canvas, {fit.p.Input(), &g, &w, 12}, 0);
+  std::vector<std::pair<QPointF, QPointF>> axes;
+  for (int tip : g.PileTipPoint)
+    axes.emplace_back(QPointF(PictureX(w, pts.XAt(tip - 1)), PictureY(w, pts.YAt(tip - 1))),
+                      QPointF(PictureX(w, pts.XAt(tip)), PictureY(w, pts.YAt(tip))));
+  std::vector<QPointF> dots;
+  for (const DrawRecord& r : painted.canvas.Of(DrawRecord::Kind::Ellipse))
+    if (r.fill.isValid()) dots.push_back(r.a / kPx);
+  ASSERT_FALSE(dots.empty());
+  int leaders = 0;
+  for (const DrawRecord& r : painted.canvas.Of(DrawRecord::Kind::Line)) {
+    for (const auto& [at, end] : {std::pair(r.a / kPx, r.b / kPx), std::pair(r.b / kPx, r.a / kPx)}) {
+      if (std::none_of(dots.begin(), dots.end(),
+                       [&](QPointF d) { return std::hypot(d.x() - at.x(), d.y() - at.y()) < 0.5; }))
+        continue;
+      const double length = std::hypot(end.x() - at.x(), end.y() - at.y());
+      if (length < 12.0) continue;  // the mark's end to the dot
+      ++leaders;
+      for (const auto& [top, tip] : axes) {
+        const double dx = tip.x() - top.x(), dy = tip.y() - top.y();
+        const double cosine =
+            std::fabs(dx * (end.x() - at.x()) + dy * (end.y() - at.y())) / (std::hypot(dx, dy) * length);
+        if (cosine < std::cos(20.0 * M_PI / 180.0)) continue;
+        int beside = 0;
+        for (int k = 1; k <= 20; ++k) {
+          const QPointF q = at + (end - at) * (k / 20.0);
+          const double u =
+              std::clamp(((q.x() - top.x()) * dx + (q.y() - top.y()) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+          if (std::hypot(top.x() + u * dx - q.x(), top.y() + u * dy - q.y()) < 12.0) ++beside;
+        }
+        EXPECT_LT(beside, 10) << r.ToString() << " runs along the pile from (" << top.x() << ", " << top.y()
+                              << ") to (" << tip.x() << ", " << tip.y() << ")";
+      }
+    }
+  }
+  EXPECT_GE(leaders, 1);
+  Figshot({fit.p.Input(), &g, &w, 12}, "page6_pier7_across_zoomed_once_panned_left");
+}
+
 // Population pier 423 along row 1, zoomed once (the band from (100, 80) to
 // (300, 250)): the top of the last layer, -30.500, is continued from the
 // outer piles to both edges of the picture and runs across its foot, under
