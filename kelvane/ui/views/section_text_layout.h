@@ -106,6 +106,11 @@ inline constexpr int kColumnSteps = 12;
 inline constexpr double kColumnEdge = 3.0;
 inline constexpr long kColumnTries = 1200;
 inline constexpr double kDotRadius = 2.0;
+// A leader through piles within 20 degrees of a pile's axis (the cosine)
+// and within a text's height of it over half its length, measured at so
+// many points, runs along the pile.
+inline constexpr double kAlongAPile = 0.9397;
+inline constexpr int kAlongSamples = 20;
 // Pixels under a tip in which the top of a text spanning it reads as the
 // tip's level.
 inline constexpr double kUnderTip = 8.0;
@@ -374,6 +379,12 @@ class SectionTextLayout {
   bool OwnHeight(const QRectF& box, double own, int priority, int pile, double from, bool seaBed,
                  bool crossing = false) const;
 
+  // A soil boundary or the sea bed runs under the text at `box` (its foot on
+  // the line or within kReadBelow over it) or a pixel over its top, away
+  // from the level `own`: a text on a leader standing there reads as that
+  // line's level, as a layer's top is printed over its line.
+  bool OnAnotherLevelsLine(const QRectF& box, double own) const;
+
   // A line of the level `ay` of pile j runs under the text at `box`, level
   // under the whole of it where it spans it: the text stands on the line it
   // names. The sea bed is the line of the first layer's top.
@@ -407,8 +418,9 @@ class SectionTextLayout {
   bool LeaderOffThePiles(QPointF a, QPointF b) const;
 
   // A leader through piles from its level's point `at` to its text at
-  // `end` runs inside a pile's outline at its middle or its text's end:
-  // it would read as the pile's axis, not as a line across it.
+  // `end` runs inside a pile's outline at its middle or its text's end, or
+  // nearly along a pile beside it: it would read as the pile's axis or
+  // edge, not as a line across it.
   bool RunsAlongAPile(QPointF at, QPointF end) const;
 
   // A leader from `a` to the level `ownY` at `b` crosses no soil boundary,

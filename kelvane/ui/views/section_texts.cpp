@@ -225,6 +225,28 @@ bool SectionTextLayout::OwnHeight(const QRectF& box, double own, int priority, i
   return true;
 }
 
+bool SectionTextLayout::OnAnotherLevelsLine(const QRectF& box, double own) const {
+  const double top = box.top() - 1.0, bottom = box.bottom() + kReadBelow;
+  auto near = [&](QPointF a, QPointF b) {
+    const auto [lo, hi] = Overlap(a, b, box.left(), box.right());
+    if (lo > hi) return false;
+    const double y1 = LineYAt(a, b, lo), y2 = LineYAt(a, b, hi);
+    if (std::fabs(y1 - own) < 0.5 && std::fabs(y2 - own) < 0.5) return false;
+    return std::max(y1, y2) >= top && std::min(y1, y2) <= bottom;
+  };
+  for (std::size_t s = 0; s + 1 < drawn_.seaBed.size(); ++s)
+    if (near(drawn_.seaBed[s], drawn_.seaBed[s + 1])) return true;
+  ++stamp_;
+  for (int c = Column(box.left()); c <= Column(box.right()); ++c)
+    for (std::size_t index : columns_[static_cast<std::size_t>(c)]) {
+      if (seen_[index] == stamp_) continue;
+      seen_[index] = stamp_;
+      const PictureLine& l = drawn_.boundaries[index].line;
+      if (near(QPointF(l.from.x, l.from.y), QPointF(l.to.x, l.to.y))) return true;
+    }
+  return false;
+}
+
 // A line of the level `ay` of pile j runs under the text at `box`, level
 // under the whole of it where it spans it: the text stands on the line it
 // names. The sea bed is the line of the first layer's top.
@@ -415,6 +437,8 @@ bool SectionTextLayout::LeaderOffThePiles(QPointF a, QPointF b) const {
 
 bool SectionTextLayout::RunsAlongAPile(QPointF at, QPointF end) const {
   const QPointF middle = (at + end) / 2.0;
+  const QPointF d = end - at;
+  const double length = std::hypot(d.x(), d.y());
   for (int j = 1; j <= n_; ++j) {
     const auto axis = AxisOf(j);
     if (!axis) continue;
@@ -422,6 +446,18 @@ bool SectionTextLayout::RunsAlongAPile(QPointF at, QPointF end) const {
     if (PointToSegment(middle, axis->first, axis->second) < inside ||
         PointToSegment(end, axis->first, axis->second) < inside)
       return true;
+    // Nearly along the pile and beside it for half its length or more, it
+    // reads as the pile's edge, and its text as a level up the pile.
+    const QPointF a = axis->second - axis->first;
+    const double along = std::hypot(a.x(), a.y());
+    if (length <= 0.0 || along <= 0.0 ||
+        std::fabs(a.x() * d.x() + a.y() * d.y()) < kAlongAPile * along * length)
+      continue;
+    int beside = 0;
+    for (int k = 1; k <= kAlongSamples; ++k)
+      if (PointToSegment(at + d * (static_cast<double>(k) / kAlongSamples), axis->first, axis->second) < height_)
+        ++beside;
+    if (2 * beside >= kAlongSamples) return true;
   }
   return false;
 }
@@ -501,6 +537,11 @@ void SectionTextLayout::Name(Label& label) {
       // near.
       if (level &&
           !OwnHeight(box, label.own, label.priority, p.crossing ? 0 : p.pile, p.ownFrom, label.seaBed, p.crossing))
+        continue;
+      // Nor does a text tied through piles, or a change of section's on a
+      // leader, stand on another level's line between the piles, where no
+      // height is named beside a pile to keep it off.
+      if (level && (p.crossing || (p.leader && label.priority == kJoint)) && OnAnotherLevelsLine(box, label.own))
         continue;
       if (label.tip) {
         // Two tips' levels a blank apart at least, so that they never

@@ -742,6 +742,149 @@ TEST(SectionLevels, AChangeOfSectionTiedThroughPilesStandsInTheMiddleOfAGap) {
   Figshot({fit.p.Input(), &g, &w, 12}, "page6_pier251_across_zoomed_once");
 }
 
+// Zoomed once (the band from (100, 80) to (300, 250)), population pier 436
+// across row 1: raked piles cross in pairs, their changes of section
+// (-11.239 to -11.750) between the sea bed at -8.000 and the top of a
+// layer at -14.500 that runs across the whole picture; pier 406 along row
+// 1: vertical piles change section at -11.239 to -11.750, a few pixels
+// over boundaries at -13.500 and -14.500. Levels tied to a dot on their
+// marks, through the piles or beside them, stand in the open, but none
+// with its foot on, or within 5 pixels over, a boundary or the sea bed, nor
+// a pixel under one: there it reads as that line's level (a layer's top is
+// printed just so, over its line), whatever its leader says.
+TEST(SectionLevels, ALevelTiedToADotStandsOnNoOtherLevelsLine) {
+  struct Case {
+    int pier;
+    bool perpendicular;
+  };
+  for (const Case c : {Case{436, true}, Case{406, false}}) {
+    SCOPED_TRACE("pier " + std::to_string(c.pier));
+    Painted fit(Population(c.pier), c.perpendicular, 0);
+    const SectionGeometry& g = fit.g;
+    const InputData& data = *fit.p.Input().data;
+    const PileSoilGroup& soil = SectionPile(data, g, 1)->soil;
+    bool layerAt14_5 = false;
+    for (int k = 2; k <= soil.SoilLayerCount; ++k)
+      layerAt14_5 = layerAt14_5 || soil.LayerTopElevation[static_cast<std::size_t>(k)] == -14.5;
+    ASSERT_TRUE(layerAt14_5);
+    ViewWindow w = fit.w;
+    ASSERT_EQ(ZoomViewIn(w, 100, 80, 300, 250), ZoomOutcome::Zoomed);
+    Picture painted;
+    PaintSectionView(painted.canvas, {fit.p.Input(), &g, &w, 12}, 0);
+    // The lines of levels: the soil's boundaries as drawn (light red), and
+    // the sea bed worked from the input: across, the front depth out to the
+    // slope's start, the slope, the mean of the two depths beyond its end;
+    // along, level with the first layer's top.
+    std::vector<std::pair<QPointF, QPointF>> levelLines;
+    for (const DrawRecord& r : painted.canvas.Of(DrawRecord::Kind::Line))
+      if (r.color == QColor(255, 0, 0)) levelLines.emplace_back(r.a / kPx, r.b / kPx);
+    ASSERT_FALSE(levelLines.empty());
+    if (c.perpendicular) {
+      const double front = PictureY(w, data.pier.DesignDepthFront);
+      const double mean = PictureY(w, (data.pier.DesignDepthFront + data.pier.DesignDepthBack) / 2.0);
+      const QPointF bed[] = {{8.0, front},
+                             {double(PictureX(w, data.pier.SlopePosition[0])), front},
+                             {double(PictureX(w, data.pier.SlopePosition[1])), mean},
+                             {473.0 - 8.0, mean}};
+      for (int s = 0; s < 3; ++s) levelLines.emplace_back(bed[s], bed[s + 1]);
+    } else {
+      const double bed = PictureY(w, soil.LayerTopElevation[1]);
+      levelLines.emplace_back(QPointF(8.0, bed), QPointF(473.0 - 8.0, bed));
+    }
+    std::vector<QPointF> dots;
+    for (const DrawRecord& r : painted.canvas.Of(DrawRecord::Kind::Ellipse))
+      if (r.fill.isValid()) dots.push_back(r.a / kPx);
+    int tied = 0;
+    for (const DrawRecord& text : painted.canvas.Of(DrawRecord::Kind::Text)) {
+      if (text.color != kWhite) continue;
+      bool number = false;
+      const double value = text.text.trimmed().toDouble(&number);
+      if (!number) continue;
+      const QRectF ink(InkOf(text).topLeft() / kPx, InkOf(text).size() / kPx);
+      // Tied: a leader from a dot to the text's edge.
+      bool fromADot = false;
+      for (const DrawRecord& r : painted.canvas.Of(DrawRecord::Kind::Line))
+        for (const auto& [at, end] : {std::pair(r.a / kPx, r.b / kPx), std::pair(r.b / kPx, r.a / kPx)})
+          fromADot = fromADot || (ink.adjusted(-2, -2, 2, 2).contains(end) &&
+                                  std::any_of(dots.begin(), dots.end(), [&](QPointF d) {
+                                    return std::hypot(d.x() - at.x(), d.y() - at.y()) < 0.5;
+                                  }));
+      if (!fromADot) continue;
+      ++tied;
+      const double own = PictureY(w, value);
+      for (const auto& [a, b] : levelLines) {
+        const double lo = std::max(ink.left(), std::min(a.x(), b.x()));
+        const double hi = std::min(ink.right(), std::max(a.x(), b.x()));
+        if (lo > hi || a.x() == b.x()) continue;
+        auto yAt = [&](double x) { return a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x()); };
+        const double y1 = yAt(lo), y2 = yAt(hi);
+        if (std::fabs(y1 - own) < 0.5 && std::fabs(y2 - own) < 0.5) continue;
+        EXPECT_FALSE(std::max(y1, y2) >= ink.top() - 1.0 && std::min(y1, y2) <= ink.bottom() + 5.0)
+            << text.ToString() << " stands on the line from (" << a.x() << ", " << a.y() << ") to (" << b.x()
+            << ", " << b.y() << ")";
+      }
+    }
+    EXPECT_GE(tied, 1) << "a level tied to a dot";
+    Figshot({fit.p.Input(), &g, &w, 12}, ("page6_pier" + std::to_string(c.pier) + "_zoomed_once").c_str());
+  }
+}
+
+// Population pier 7 across row 1, zoomed once (the band from (100, 80) to
+// (300, 250)) and panned to the left end: raked piles cross in pairs under
+// the sea bed at -7.000. A leader from a dot on a change of section's mark
+// through the piles runs across them, never nearly along one of them
+// (within 20 degrees) and within a text's height (12 pixels) of its axis
+// for half its length or more: beside the pile it reads as the pile's
+// edge, and its text as a level up the pile, not as the dot's.
+TEST(SectionLevels, ADottedLeaderRunsAlongNoPile) {
+  Painted fit(Population(7), true, 0);
+  const SectionGeometry& g = fit.g;
+  const PointList& pts = g.SectionPoints;
+  ViewWindow w = fit.w;
+  ASSERT_EQ(ZoomViewIn(w, 100, 80, 300, 250), ZoomOutcome::Zoomed);
+  const double shift = fit.w.Xmin - w.Xmin;
+  w.Xmin += shift;
+  w.Xmax += shift;
+  Picture painted;
+  PaintSectionView(painted.canvas, {fit.p.Input(), &g, &w, 12}, 0);
+  std::vector<std::pair<QPointF, QPointF>> axes;
+  for (int tip : g.PileTipPoint)
+    axes.emplace_back(QPointF(PictureX(w, pts.XAt(tip - 1)), PictureY(w, pts.YAt(tip - 1))),
+                      QPointF(PictureX(w, pts.XAt(tip)), PictureY(w, pts.YAt(tip))));
+  std::vector<QPointF> dots;
+  for (const DrawRecord& r : painted.canvas.Of(DrawRecord::Kind::Ellipse))
+    if (r.fill.isValid()) dots.push_back(r.a / kPx);
+  ASSERT_FALSE(dots.empty());
+  int leaders = 0;
+  for (const DrawRecord& r : painted.canvas.Of(DrawRecord::Kind::Line)) {
+    for (const auto& [at, end] : {std::pair(r.a / kPx, r.b / kPx), std::pair(r.b / kPx, r.a / kPx)}) {
+      if (std::none_of(dots.begin(), dots.end(),
+                       [&](QPointF d) { return std::hypot(d.x() - at.x(), d.y() - at.y()) < 0.5; }))
+        continue;
+      const double length = std::hypot(end.x() - at.x(), end.y() - at.y());
+      if (length < 12.0) continue;  // the mark's end to the dot
+      ++leaders;
+      for (const auto& [top, tip] : axes) {
+        const double dx = tip.x() - top.x(), dy = tip.y() - top.y();
+        const double cosine =
+            std::fabs(dx * (end.x() - at.x()) + dy * (end.y() - at.y())) / (std::hypot(dx, dy) * length);
+        if (cosine < std::cos(20.0 * M_PI / 180.0)) continue;
+        int beside = 0;
+        for (int k = 1; k <= 20; ++k) {
+          const QPointF q = at + (end - at) * (k / 20.0);
+          const double u =
+              std::clamp(((q.x() - top.x()) * dx + (q.y() - top.y()) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+          if (std::hypot(top.x() + u * dx - q.x(), top.y() + u * dy - q.y()) < 12.0) ++beside;
+        }
+        EXPECT_LT(beside, 10) << r.ToString() << " runs along the pile from (" << top.x() << ", " << top.y()
+                              << ") to (" << tip.x() << ", " << tip.y() << ")";
+      }
+    }
+  }
+  EXPECT_GE(leaders, 1);
+  Figshot({fit.p.Input(), &g, &w, 12}, "page6_pier7_across_zoomed_once_panned_left");
+}
+
 // Population pier 423 along row 1, zoomed once (the band from (100, 80) to
 // (300, 250)): the top of the last layer, -30.500, is continued from the
 // outer piles to both edges of the picture and runs across its foot, under
