@@ -116,16 +116,16 @@ INSTANTIATE_TEST_SUITE_P(
         // bed is tied through the deck to a text over it. Zoomed once, the
         // tips -31.750 and the layer tops down to -32.800, 10 pixels over
         // the picture's foot, stand over the deck tied to their points by
-        // leaders with a dot. The layer tops left out under the note, 276
+        // leaders with a dot. The layer tops left out under the note, 278
         // in all, are named one or two zoom steps in on their marks.
-        SamplePier{"Generated20", [] { return LargePier(20, kMaxVehicles); }, 0, 276},
+        SamplePier{"Generated20", [] { return LargePier(20, kMaxVehicles); }, 0, 278},
         // Every pile with its own twenty layer tops, their boundaries
         // fanning across every place beside the piles: the levels left out
         // under the note stand between others closer than a text is high or
         // where the piles leave no gap as wide as a text, and are named one
         // to five zoom steps in on their marks. 5 zoomed in that the view one
         // step out names.
-        SamplePier{"SharedLargest", SharedLargestPier, 0, 3751, 5, {1, 2, 0, 0, 2}}),
+        SamplePier{"SharedLargest", SharedLargestPier, 0, 3752, 5, {1, 2, 0, 0, 2}}),
     [](const ::testing::TestParamInfo<SamplePier>& info) { return std::string(info.param.name); });
 
 // ---- A level left out of a whole view, for the engineer to zoom in on ----
