@@ -682,6 +682,53 @@ TEST_F(CrowdedChainTest, CrowdedAxlesOfAVehicleOnTheSlabAloneLeaveTheirValuesOut
   EXPECT_EQ(std::count(f.begin(), f.end(), "250.000"), 1);
 }
 
+// The same twenty axles, listed (on the beams) or taken by no calculation
+// (on the slab alone): either way the chain leaves its values out, and one
+// "*" says so in the middle of its widest piece, the last, from X(219) =
+// 100 + 219.5 · 3800 / 251 = 3423.1 to X(250) = 100 + 250.5 · 3800 / 251 =
+// 3892.4 (truncated): centred on (3423 + 3892) / 2 = 3657, less a quarter
+// of the text size, at 3640, on the line at 1800. The legend 「* 寸法値を
+// 省略」 (14 half-width columns, 490 long) stands once, in the figure's top
+// right corner, which nothing else takes: 4600 − 490 = 4110, its glyphs
+// from 10 to 80.
+TEST_F(CrowdedChainTest, ValuesLeftOutOfACrowdedChainAreMarkedUnderTheLegend) {
+  for (const int beamUse : {1, 0}) {
+    CInputVehicle& v = doc_->Vehicles[0];
+    v.BeamUse = beamUse;
+    v.SlabUse = 1;
+    v.TotalWidth = 20.0;
+    v.TotalLength = 250.0;
+    v.Patches = {{100.0, 5.0, 0.2, 0.2, 10.0}, {150.0, -5.0, 0.2, 0.2, 10.0}};
+    v.Axles = {};
+    double x = 0.0;
+    for (int k = 0; k < 20; ++k) {
+      x += 10.0 + 0.1 * k;
+      v.Axles[1].push_back({x, 10.0});
+    }
+    v.SortVehiclePatches();
+    doc_->Vehicles.resize(1);
+    WriteList();
+    const std::vector<std::string> f = ListLines(File("ZM_TKS10.PZK"));
+    ExpectTextsReadable(f);
+    const auto mark = std::find(f.begin(), f.end(), "K 3640 1800   70   70    0 2");
+    ASSERT_TRUE(mark != f.end() && mark + 1 != f.end()) << beamUse;
+    EXPECT_EQ(*(mark + 1), "*") << beamUse;
+    int onTheLine = 0;
+    for (const FigureText& t : TextsOf(f)) onTheLine += t.text == "*" && t.bottom == 1800 ? 1 : 0;
+    EXPECT_EQ(onTheLine, 1) << beamUse;
+    const auto legend = std::find(f.begin(), f.end(), "K 4110   80   70   70    0 2");
+    ASSERT_TRUE(legend != f.end() && legend + 1 != f.end()) << beamUse;
+    EXPECT_EQ(*(legend + 1), Cp932("* 寸法値を省略")) << beamUse;
+    EXPECT_EQ(std::count(f.begin(), f.end(), Cp932("* 寸法値を省略")), 1) << beamUse;
+  }
+}
+
+// Every value printed: no mark and no legend.
+TEST_F(CrowdedChainTest, AFigureThatPrintsEveryValueHasNoMarkAndNoLegend) {
+  const std::vector<std::string> f = Draw({}, {{5.0, 10.0}, {6.0, 10.0}, {7.0, 10.0}, {8.0, 10.0}, {9.0, 10.0}});
+  for (const FigureText& t : TextsOf(f)) EXPECT_EQ(t.text.find('*'), std::string::npos) << t.text;
+}
+
 // A vehicle 10 long and 4 wide whose patches stand about its centre: 0.5
 // square at x −2 and 1, y ±1 (a symmetric vehicle). x runs from −2.75 to
 // 10.5, y from −2 to 2: the scale is the smaller of 3800 / 13.25 and
@@ -792,9 +839,25 @@ TEST_F(MovingLoadListTest, PatchWidthsStayOffTheRowsOfThePositionsAndTheOverallL
   for (const FigureText& t : TextsOf(f)) {
     if (t.top >= 215 || t.right > 1375) continue;
     const bool overall = t.bottom == 100 && (t.text == "19.100" || t.text == "-7.958");
-    const bool position = t.bottom == 200 && (t.text == "3.183" || t.text == "3.184" || t.text == "11.142");
+    const bool position = t.bottom == 200 && (t.text == "3.183" || t.text == "3.184" || t.text == "11.142" ||
+                                               t.text == "*");
     EXPECT_TRUE(overall || position) << t.text << " at " << t.left << " " << t.bottom;
   }
+  // The distance between the wheel lines, 21.600, stands on five of the six
+  // lines X(x − w/2) − 50, X(x) = 100 + 45.045 (x + 8.708) truncated: 72,
+  // 221, 359, 651 and 789. On the fourth, X(1.342) − 50 = 502, the
+  // vehicle's start X(0) = 492 crosses the text's place left of the line,
+  // from top to bottom, and the text right of it (502 to 572) would crowd
+  // the next line's text (581 to 651, from 796 to 1006): the value is left
+  // out. Its mark stands on its own line, right of it where the start
+  // leaves room, from the middle of the span out by steps of 10: Y(10.8) =
+  // 1400 − 986 = 414 and Y(−10.8) = 1400 − 13 = 1387, the middle 900; the
+  // first place clear of that text by 10 (the mark 35 long) is 140 up, the
+  // middle at 760, the baseline at 760 + 17 = 777.
+  EXPECT_EQ(std::count(f.begin(), f.end(), "21.600"), 5);
+  const auto mark = std::find(f.begin(), f.end(), "K  572  777   70   70   90 2");
+  ASSERT_TRUE(mark != f.end() && mark + 1 != f.end());
+  EXPECT_EQ(*(mark + 1), "*");
   EXPECT_EQ(std::count(f.begin(), f.end(), "19.100"), 1);
   EXPECT_EQ(std::count(f.begin(), f.end(), "-7.958"), 1);
 }
