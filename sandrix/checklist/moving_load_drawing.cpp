@@ -991,11 +991,26 @@ class VehicleDrawing {
           const std::string s = Number(std::fabs(g0[i].Y) + std::fabs(g1[i].Y));
           const int x = X(g0[i].X - g0[i].WidthX / 2.0) - 50;
           VerticalDimensionText(x, Y(g0[i].Y), Y(g1[i].Y), s, -1, -1);
-          texts_.back().spots.front().y = Y(0.0) + Chars(s) * kT / 4;
-          texts_.back().mayLeaveOut = true;
-          texts_.back().spanLo = Y(g0[i].Y);
-          texts_.back().spanHi = Y(g1[i].Y);
-          texts_.back().across = {x, x + kT};
+          PendingText& t = texts_.back();
+          t.spots.front().y = Y(0.0) + Chars(s) * kT / 4;
+          t.mayLeaveOut = true;
+          t.spanLo = Y(g0[i].Y);
+          t.spanHi = Y(g1[i].Y);
+          t.across = {x, x + kT};
+          // Beside its own line only: the lines of the next positions stand
+          // a step or less apart, and a text stepped off its line stands
+          // beside another one, whose distance it would read as. Centred on
+          // the centre line, left of its line, then right of it, then
+          // anywhere along the line from the centre out, then past its ends.
+          t.mostSteps = 0;
+          std::vector<Spot> along{t.spots.front(), Spot{x + kT, t.spots.front().y, true}};
+          const int half = Length(s) / 2, centre = Y(0.0);
+          for (int d = kTextGap; centre - d - half >= t.spanLo || centre + d + half <= t.spanHi; d += kTextGap)
+            for (int across : t.across)
+              for (int c : {centre - d, centre + d})
+                if (c - half >= t.spanLo && c + half <= t.spanHi) along.push_back(Spot{across, c + half, true});
+          t.spots.erase(t.spots.begin());
+          t.spots.insert(t.spots.begin(), along.begin(), along.end());
         }
       }
     }

@@ -843,21 +843,25 @@ TEST_F(MovingLoadListTest, PatchWidthsStayOffTheRowsOfThePositionsAndTheOverallL
                                                t.text == "*");
     EXPECT_TRUE(overall || position) << t.text << " at " << t.left << " " << t.bottom;
   }
-  // The distance between the wheel lines, 21.600, stands on five of the six
-  // lines X(x − w/2) − 50, X(x) = 100 + 45.045 (x + 8.708) truncated: 72,
-  // 221, 359, 651 and 789. On the fourth, X(1.342) − 50 = 502, the
-  // vehicle's start X(0) = 492 crosses the text's place left of the line,
-  // from top to bottom, and the text right of it (502 to 572) would crowd
-  // the next line's text (581 to 651, from 796 to 1006): the value is left
-  // out. Its mark stands on its own line, right of it where the start
-  // leaves room, from the middle of the span out by steps of 10: Y(10.8) =
-  // 1400 − 986 = 414 and Y(−10.8) = 1400 − 13 = 1387, the middle 900; the
-  // first place clear of that text by 10 (the mark 35 long) is 140 up, the
-  // middle at 760, the baseline at 760 + 17 = 777.
-  EXPECT_EQ(std::count(f.begin(), f.end(), "21.600"), 5);
-  const auto mark = std::find(f.begin(), f.end(), "K  572  777   70   70   90 2");
-  ASSERT_TRUE(mark != f.end() && mark + 1 != f.end());
-  EXPECT_EQ(*(mark + 1), "*");
+  // The distance between the wheel lines, 21.600, stands beside each of
+  // the six lines X(x − w/2) − 50, X(x) = 100 + 45.045 (x + 8.708)
+  // truncated: 72, 221, 359, 502, 651 and 789, centred on the centre line
+  // Y(0) = 1400 − 499 = 901 (11.1 · 1000 / 22.2 falls a hair short of 500
+  // in floating point), its baseline at 901 + 6 · 70 / 4 = 1006. Left
+  // of its line where that is clear; the fourth's place left of 502 is
+  // crossed from top to bottom by the vehicle's start X(0) = 492, and it
+  // stands right of its line, from 502 to 572. The fifth's place left of
+  // 651 (581 to 651) is then within 10 of it, and the fifth stands right of
+  // its line too, from 651 to 721; the sixth so, from 789 to 859. None
+  // stands beside another line, whose distance it would read as.
+  for (const char* command : {"K   72 1006   70   70   90 2", "K  221 1006   70   70   90 2",
+                              "K  359 1006   70   70   90 2", "K  572 1006   70   70   90 2",
+                              "K  721 1006   70   70   90 2", "K  859 1006   70   70   90 2"}) {
+    const auto at = std::find(f.begin(), f.end(), command);
+    ASSERT_TRUE(at != f.end() && at + 1 != f.end()) << command;
+    EXPECT_EQ(*(at + 1), "21.600") << command;
+  }
+  EXPECT_EQ(std::count(f.begin(), f.end(), "21.600"), 6);
   EXPECT_EQ(std::count(f.begin(), f.end(), "19.100"), 1);
   EXPECT_EQ(std::count(f.begin(), f.end(), "-7.958"), 1);
 }
