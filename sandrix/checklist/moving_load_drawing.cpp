@@ -386,12 +386,19 @@ class VehicleDrawing {
             along.spots.push_back(vertical ? Spot{across, c + half, true} : Spot{c - half, across, false});
             if (d == 0) break;
           }
-      // Then in the middle of each place the value had, a step beside its
-      // line at most: further out the mark no longer reads as its value's.
-      const int shift = (Length(texts[k].text) - Length(kMark)) / 2;
+      // Then in each place the value had, a step beside its line at most
+      // (further out the mark no longer reads as its value's): at the end
+      // next to its span where the value stood past an end of it, else in
+      // the middle of that place.
+      const int shorter = Length(texts[k].text) - Length(kMark);
       for (Spot& s : m.spots) {
-        if (s.vertical) s.y -= shift;
-        else s.x += shift;
+        if (s.vertical) {
+          if (s.y - Length(texts[k].text) >= m.spanHi) s.y -= shorter;
+          else if (s.y > m.spanLo) s.y -= shorter / 2;
+        } else {
+          if (s.x + Length(texts[k].text) <= m.spanLo) s.x += shorter;
+          else if (s.x < m.spanHi) s.x += shorter / 2;
+        }
       }
       m.mostSteps = std::min(m.mostSteps, 1);
       marks.push_back({});
@@ -415,9 +422,11 @@ class VehicleDrawing {
   // on a grid of the gap between texts; none where every one is taken.
   std::optional<Spot> NearestClearSpot(const std::string& text, Spot from, int reach) const {
     std::vector<std::pair<int, Spot>> near;
-    for (int dx = -reach; dx <= reach; dx += kTextGap)
-      for (int dy = -reach; dy <= reach; dy += kTextGap)
-        near.push_back({dx * dx + dy * dy, Spot{from.x + dx, from.y + dy, from.vertical}});
+    const int n = reach / kTextGap;
+    for (int i = -n; i <= n; ++i)
+      for (int j = -n; j <= n; ++j)
+        near.push_back({(i * i + j * j) * kTextGap * kTextGap,
+                        Spot{from.x + i * kTextGap, from.y + j * kTextGap, from.vertical}});
     std::stable_sort(near.begin(), near.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [distance, s] : near)
       if (distance <= reach * reach && Clear(BoxOf(text, s))) return s;

@@ -866,6 +866,43 @@ TEST_F(MovingLoadListTest, PatchWidthsStayOffTheRowsOfThePositionsAndTheOverallL
   EXPECT_EQ(std::count(f.begin(), f.end(), "-7.958"), 1);
 }
 
+// Three narrow patches (0.1 along, 0.5 across) at x 2, 2.2 and 2.4, y ±1,
+// on a vehicle 10 long and 4 wide: the scale is 250 (3800 / 11 is larger),
+// X(x) = 100 + 250 (x + 0.5) and Y(y) = 1400 − 250 (y + 2), truncated. The
+// widths along above the plan stand on y = Y(2) − 50 = 350; the third
+// patch's spans X(2.35) = 812 to X(2.45) = 837, too narrow for its text,
+// which would stand past its ends (867 or 607 to 782), where the first
+// patch's width text (767 to 942, glyphs from 250 to 320) already stands:
+// it is left out. Its mark (35 long) finds no clear place there either,
+// and none along its span, 25 long: it stands at the nearest clear spot to
+// where the text would have begun (867, 350), on a grid of 10: 20 right and
+// 50 down, (887, 400), from 330 to 400 under the text by its gap of 10,
+// right of the end of the arrow line (837 to 887 on 350), above the plan's
+// edge (400). The legend stands once.
+TEST_F(MovingLoadListTest, AWidthLeftOutIsMarkedAtTheNearestClearPlace) {
+  CInputVehicle& v = doc_->Vehicles[0];
+  v.BeamUse = 0;
+  v.SlabUse = 1;
+  v.TotalWidth = 4.0;
+  v.TotalLength = 10.0;
+  v.Patches.clear();
+  for (double x : {2.0, 2.2, 2.4})
+    for (double y : {1.0, -1.0}) v.Patches.push_back({x, y, 0.1, 0.5, 10.0});
+  v.Axles = {};
+  v.SortVehiclePatches();
+  doc_->Vehicles.resize(1);
+  WriteList();
+  const std::vector<std::string> f = ListLines(File("ZM_TKS10.PZK"));
+  ExpectTextsReadable(f);
+  const auto mark = std::find(f.begin(), f.end(), "K  887  400   70   70    0 2");
+  ASSERT_TRUE(mark != f.end() && mark + 1 != f.end());
+  EXPECT_EQ(*(mark + 1), "*");
+  const auto width = std::find(f.begin(), f.end(), "K  767  320   70   70    0 2");
+  ASSERT_TRUE(width != f.end() && width + 1 != f.end());
+  EXPECT_EQ(*(width + 1), "0.100");
+  EXPECT_EQ(std::count(f.begin(), f.end(), Cp932("* 寸法値を省略")), 1);
+}
+
 // The vehicle of the desktop program's input as the builder holds it.
 CInputVehicle BuilderVehicle(const kelvane::MovingLoad& m) {
   CInputVehicle v;
