@@ -84,6 +84,9 @@ class VehicleDrawing {
   // How many times a chain's callouts make way for texts placed before
   // them that stand in their rows, before the chain prints less.
   static constexpr int kCalloutRounds = 3;
+  // The mark of values left out, and its legend (UTF-8).
+  static constexpr const char* kMark = "*";
+  static constexpr const char* kLegendUtf8 = "* 寸法値を省略";
 
   struct Spot {
     int x = 0, y = 0;       // baseline start
@@ -107,6 +110,11 @@ class VehicleDrawing {
     // alone): with no clear place it is left out rather than printed over
     // another text or a line.
     bool mayLeaveOut = false;
+    // Such a dimension's span along its line (lo to hi, page units) and
+    // where its text's baseline may stand across the line, its own side
+    // first: where it is left out, its mark may stand anywhere along it.
+    int spanLo = 0, spanHi = 0;
+    std::vector<int> across = {};
   };
   // One piece of a chain of dimensions: from a to b along the line (page
   // units), its value, and the end its text prefers when it does not fit.
@@ -321,10 +329,123 @@ class VehicleDrawing {
         if (PrintLess(chain)) fewer = true;
       }
       if (fewer) continue;
+      const std::vector<Spot> marks = PlaceMarks(texts, printed);
       for (const Segment& l : leaders) f_.Line(l.x1, l.y1, l.x2, l.y2, 0, 2);
       for (std::size_t k = 0; k < texts.size(); ++k)
         if (printed[k]) f_.Text(chosen[k].x, chosen[k].y, kT, kT, chosen[k].vertical ? 90 : 0, 2, texts[k].text);
+      for (const Spot& m : marks) f_.Text(m.x, m.y, kT, kT, m.vertical ? 90 : 0, 2, kMark);
+      if (!marks.empty()) PlaceLegend();
       return;
+    }
+  }
+
+  // Where values are left out (a chain that keeps its ticks only, a
+  // dimension of one patch with no clear place), a mark stands in their
+  // stead, as on the slab plan and the pile plan: one "*" for each run of
+  // values left out, at the first clear place of its own among the places
+  // the values had, and the legend once per figure says what it means. The
+  // marks are placed after every text and take room as texts do. A mark
+  // with no clear place is not printed over anything: the legend, and the
+  // run's neighbours on the same line, still show that values are missing.
+  std::vector<Spot> PlaceMarks(const std::vector<PendingText>& texts, const std::vector<bool>& printed) {
+    // Each mark's places, tried in turn: the first clear one holds it.
+    std::vector<std::vector<PendingText>> marks;
+    for (std::size_t c = 0; c < chains_.size(); ++c) {
+      const Chain& chain = chains_[c];
+      if (chain.texts != ChainTexts::kNone || chain.pieces.empty()) continue;
+      // The middles of its pieces, the widest first, then past the chain's
+      // ends, where its pieces' texts would have stood.
+      std::vector<const Piece*> widest;
+      for (const Piece& p : chain.pieces) widest.push_back(&p);
+      std::stable_sort(widest.begin(), widest.end(), [](const Piece* a, const Piece* b) {
+        return std::abs(a->b - a->a) > std::abs(b->b - b->a);
+      });
+      PendingText m = PieceText(chain, chain.pieces.front().a, chain.pieces.back().b, kMark, -1, -1);
+      std::vector<Spot> spots;
+      for (const Piece* p : widest) spots.push_back(PieceText(chain, p->a, p->b, kMark, p->first, -1).spots.front());
+      spots.insert(spots.end(), m.spots.begin() + 1, m.spots.end());
+      m.spots = std::move(spots);
+      m.chain = -1;
+      marks.push_back({std::move(m)});
+    }
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+      if (printed[k]) continue;
+      PendingText m = texts[k];
+      m.text = kMark;
+      m.chain = -1;
+      // Anywhere along its own span, from the middle out, on its own side
+      // of the line, then on the other.
+      PendingText along = m;
+      along.spots.clear();
+      along.mostSteps = 0;
+      const bool vertical = m.spots.front().vertical;
+      const int half = Length(kMark) / 2, middle = (m.spanLo + m.spanHi) / 2;
+      for (int across : m.across)
+        for (int d = 0; middle - d - half >= m.spanLo; d += kTextGap)
+          for (int c : {middle - d, middle + d}) {
+            along.spots.push_back(vertical ? Spot{across, c + half, true} : Spot{c - half, across, false});
+            if (d == 0) break;
+          }
+      // Then in each place the value had, a step beside its line at most
+      // (further out the mark no longer reads as its value's): at the end
+      // next to its span where the value stood past an end of it, else in
+      // the middle of that place.
+      const int shorter = Length(texts[k].text) - Length(kMark);
+      for (Spot& s : m.spots) {
+        if (s.vertical) {
+          if (s.y - Length(texts[k].text) >= m.spanHi) s.y -= shorter;
+          else if (s.y > m.spanLo) s.y -= shorter / 2;
+        } else {
+          if (s.x + Length(texts[k].text) <= m.spanLo) s.x += shorter;
+          else if (s.x < m.spanHi) s.x += shorter / 2;
+        }
+      }
+      m.mostSteps = std::min(m.mostSteps, 1);
+      marks.push_back({});
+      if (!along.spots.empty()) marks.back().push_back(std::move(along));
+      marks.back().push_back(std::move(m));
+    }
+    std::vector<Spot> at;
+    for (const std::vector<PendingText>& tries : marks) {
+      std::optional<Spot> clear;
+      for (const PendingText& t : tries)
+        if (!clear) clear = ClearSpot(t);
+      // Else as near its value's own place as a clear spot is.
+      if (!clear) clear = NearestClearSpot(kMark, tries.back().spots.front(), kStep);
+      if (!clear) continue;
+      at.push_back(*clear);
+      placed_.push_back(BoxOf(kMark, *clear));
+    }
+    return at;
+  }
+  // The clear spot nearest to `from`, no further than `reach` either way,
+  // on a grid of the gap between texts; none where every one is taken.
+  std::optional<Spot> NearestClearSpot(const std::string& text, Spot from, int reach) const {
+    std::vector<std::pair<int, Spot>> near;
+    const int n = reach / kTextGap;
+    for (int i = -n; i <= n; ++i)
+      for (int j = -n; j <= n; ++j)
+        near.push_back({(i * i + j * j) * kTextGap * kTextGap,
+                        Spot{from.x + i * kTextGap, from.y + j * kTextGap, from.vertical}});
+    std::stable_sort(near.begin(), near.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [distance, s] : near)
+      if (distance <= reach * reach && Clear(BoxOf(text, s))) return s;
+    return std::nullopt;
+  }
+  // The legend of the marks, inside the figure's room and clear of every
+  // line and text: in its top right corner where that is free, else the
+  // first free place scanning from there along rows down the figure.
+  void PlaceLegend() {
+    const std::string legend = Sj(kLegendUtf8);
+    const int length = Length(legend);
+    for (int y = kT + kTextGap; y <= kHeight; y += kTextGap) {
+      for (int x = kWidth - length; x >= 0; x -= kTextGap) {
+        const Spot s{x, y};
+        if (!Clear(BoxOf(legend, s))) continue;
+        f_.Text(s.x, s.y, kT, kT, 0, 2, legend);
+        placed_.push_back(BoxOf(legend, s));
+        return;
+      }
     }
   }
 
@@ -829,6 +950,9 @@ class VehicleDrawing {
         texts_.back().mostSteps = below ? 0 : std::max(0, (kHeight - y - 100) / kStep);
       }
       texts_.back().mayLeaveOut = true;
+      texts_.back().spanLo = std::min(xa, xb);
+      texts_.back().spanHi = std::max(xa, xb);
+      texts_.back().across = {textY, p.Y >= 0.0 ? y + kT + 20 : y};
       Line(xa, y + 25, xa, y - 25);
       Line(xb, y + 25, xb, y - 25);
     }
@@ -876,8 +1000,26 @@ class VehicleDrawing {
           const std::string s = Number(std::fabs(g0[i].Y) + std::fabs(g1[i].Y));
           const int x = X(g0[i].X - g0[i].WidthX / 2.0) - 50;
           VerticalDimensionText(x, Y(g0[i].Y), Y(g1[i].Y), s, -1, -1);
-          texts_.back().spots.front().y = Y(0.0) + Chars(s) * kT / 4;
-          texts_.back().mayLeaveOut = true;
+          PendingText& t = texts_.back();
+          t.spots.front().y = Y(0.0) + Chars(s) * kT / 4;
+          t.mayLeaveOut = true;
+          t.spanLo = Y(g0[i].Y);
+          t.spanHi = Y(g1[i].Y);
+          t.across = {x, x + kT};
+          // Beside its own line only: the lines of the next positions stand
+          // a step or less apart, and a text stepped off its line stands
+          // beside another one, whose distance it would read as. Centred on
+          // the centre line, left of its line, then right of it, then
+          // anywhere along the line from the centre out, then past its ends.
+          t.mostSteps = 0;
+          std::vector<Spot> along{t.spots.front(), Spot{x + kT, t.spots.front().y, true}};
+          const int half = Length(s) / 2, centre = Y(0.0);
+          for (int d = kTextGap; centre - d - half >= t.spanLo || centre + d + half <= t.spanHi; d += kTextGap)
+            for (int across : t.across)
+              for (int c : {centre - d, centre + d})
+                if (c - half >= t.spanLo && c + half <= t.spanHi) along.push_back(Spot{across, c + half, true});
+          t.spots.erase(t.spots.begin());
+          t.spots.insert(t.spots.begin(), along.begin(), along.end());
         }
       }
     }
@@ -895,6 +1037,9 @@ class VehicleDrawing {
       // Beside the line, clear of the ticks' ends (25 from it).
       CentredVerticalText(x + 25 + kTextGap + kT, ya, yb, p.WidthY, 1);
       texts_.back().mayLeaveOut = true;
+      texts_.back().spanLo = std::min(ya, yb);
+      texts_.back().spanHi = std::max(ya, yb);
+      texts_.back().across = {x + 25 + kTextGap + kT, x - 25 - kTextGap};
     }
   }
 

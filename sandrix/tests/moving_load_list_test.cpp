@@ -682,6 +682,53 @@ TEST_F(CrowdedChainTest, CrowdedAxlesOfAVehicleOnTheSlabAloneLeaveTheirValuesOut
   EXPECT_EQ(std::count(f.begin(), f.end(), "250.000"), 1);
 }
 
+// The same twenty axles, listed (on the beams) or taken by no calculation
+// (on the slab alone): either way the chain leaves its values out, and one
+// "*" says so in the middle of its widest piece, the last, from X(219) =
+// 100 + 219.5 · 3800 / 251 = 3423.1 to X(250) = 100 + 250.5 · 3800 / 251 =
+// 3892.4 (truncated): centred on (3423 + 3892) / 2 = 3657, less a quarter
+// of the text size, at 3640, on the line at 1800. The legend 「* 寸法値を
+// 省略」 (14 half-width columns, 490 long) stands once, in the figure's top
+// right corner, which nothing else takes: 4600 − 490 = 4110, its glyphs
+// from 10 to 80.
+TEST_F(CrowdedChainTest, ValuesLeftOutOfACrowdedChainAreMarkedUnderTheLegend) {
+  for (const int beamUse : {1, 0}) {
+    CInputVehicle& v = doc_->Vehicles[0];
+    v.BeamUse = beamUse;
+    v.SlabUse = 1;
+    v.TotalWidth = 20.0;
+    v.TotalLength = 250.0;
+    v.Patches = {{100.0, 5.0, 0.2, 0.2, 10.0}, {150.0, -5.0, 0.2, 0.2, 10.0}};
+    v.Axles = {};
+    double x = 0.0;
+    for (int k = 0; k < 20; ++k) {
+      x += 10.0 + 0.1 * k;
+      v.Axles[1].push_back({x, 10.0});
+    }
+    v.SortVehiclePatches();
+    doc_->Vehicles.resize(1);
+    WriteList();
+    const std::vector<std::string> f = ListLines(File("ZM_TKS10.PZK"));
+    ExpectTextsReadable(f);
+    const auto mark = std::find(f.begin(), f.end(), "K 3640 1800   70   70    0 2");
+    ASSERT_TRUE(mark != f.end() && mark + 1 != f.end()) << beamUse;
+    EXPECT_EQ(*(mark + 1), "*") << beamUse;
+    int onTheLine = 0;
+    for (const FigureText& t : TextsOf(f)) onTheLine += t.text == "*" && t.bottom == 1800 ? 1 : 0;
+    EXPECT_EQ(onTheLine, 1) << beamUse;
+    const auto legend = std::find(f.begin(), f.end(), "K 4110   80   70   70    0 2");
+    ASSERT_TRUE(legend != f.end() && legend + 1 != f.end()) << beamUse;
+    EXPECT_EQ(*(legend + 1), Cp932("* 寸法値を省略")) << beamUse;
+    EXPECT_EQ(std::count(f.begin(), f.end(), Cp932("* 寸法値を省略")), 1) << beamUse;
+  }
+}
+
+// Every value printed: no mark and no legend.
+TEST_F(CrowdedChainTest, AFigureThatPrintsEveryValueHasNoMarkAndNoLegend) {
+  const std::vector<std::string> f = Draw({}, {{5.0, 10.0}, {6.0, 10.0}, {7.0, 10.0}, {8.0, 10.0}, {9.0, 10.0}});
+  for (const FigureText& t : TextsOf(f)) EXPECT_EQ(t.text.find('*'), std::string::npos) << t.text;
+}
+
 // A vehicle 10 long and 4 wide whose patches stand about its centre: 0.5
 // square at x −2 and 1, y ±1 (a symmetric vehicle). x runs from −2.75 to
 // 10.5, y from −2 to 2: the scale is the smaller of 3800 / 13.25 and
@@ -792,11 +839,68 @@ TEST_F(MovingLoadListTest, PatchWidthsStayOffTheRowsOfThePositionsAndTheOverallL
   for (const FigureText& t : TextsOf(f)) {
     if (t.top >= 215 || t.right > 1375) continue;
     const bool overall = t.bottom == 100 && (t.text == "19.100" || t.text == "-7.958");
-    const bool position = t.bottom == 200 && (t.text == "3.183" || t.text == "3.184" || t.text == "11.142");
+    const bool position = t.bottom == 200 && (t.text == "3.183" || t.text == "3.184" || t.text == "11.142" ||
+                                               t.text == "*");
     EXPECT_TRUE(overall || position) << t.text << " at " << t.left << " " << t.bottom;
   }
+  // The distance between the wheel lines, 21.600, stands beside each of
+  // the six lines X(x − w/2) − 50, X(x) = 100 + 45.045 (x + 8.708)
+  // truncated: 72, 221, 359, 502, 651 and 789, centred on the centre line
+  // Y(0) = 1400 − 499 = 901 (11.1 · 1000 / 22.2 falls a hair short of 500
+  // in floating point), its baseline at 901 + 6 · 70 / 4 = 1006. Left
+  // of its line where that is clear; the fourth's place left of 502 is
+  // crossed from top to bottom by the vehicle's start X(0) = 492, and it
+  // stands right of its line, from 502 to 572. The fifth's place left of
+  // 651 (581 to 651) is then within 10 of it, and the fifth stands right of
+  // its line too, from 651 to 721; the sixth so, from 789 to 859. None
+  // stands beside another line, whose distance it would read as.
+  for (const char* command : {"K   72 1006   70   70   90 2", "K  221 1006   70   70   90 2",
+                              "K  359 1006   70   70   90 2", "K  572 1006   70   70   90 2",
+                              "K  721 1006   70   70   90 2", "K  859 1006   70   70   90 2"}) {
+    const auto at = std::find(f.begin(), f.end(), command);
+    ASSERT_TRUE(at != f.end() && at + 1 != f.end()) << command;
+    EXPECT_EQ(*(at + 1), "21.600") << command;
+  }
+  EXPECT_EQ(std::count(f.begin(), f.end(), "21.600"), 6);
   EXPECT_EQ(std::count(f.begin(), f.end(), "19.100"), 1);
   EXPECT_EQ(std::count(f.begin(), f.end(), "-7.958"), 1);
+}
+
+// Three narrow patches (0.1 along, 0.5 across) at x 2, 2.2 and 2.4, y ±1,
+// on a vehicle 10 long and 4 wide: the scale is 250 (3800 / 11 is larger),
+// X(x) = 100 + 250 (x + 0.5) and Y(y) = 1400 − 250 (y + 2), truncated. The
+// widths along above the plan stand on y = Y(2) − 50 = 350; the third
+// patch's spans X(2.35) = 812 to X(2.45) = 837, too narrow for its text,
+// which would stand past its ends (867 or 607 to 782), where the first
+// patch's width text (767 to 942, glyphs from 250 to 320) already stands:
+// it is left out. Its mark (35 long) finds no clear place there either,
+// and none along its span, 25 long: it stands at the nearest clear spot to
+// where the text would have begun (867, 350), on a grid of 10: 20 right and
+// 50 down, (887, 400), from 330 to 400 under the text by its gap of 10,
+// right of the end of the arrow line (837 to 887 on 350), above the plan's
+// edge (400). The legend stands once.
+TEST_F(MovingLoadListTest, AWidthLeftOutIsMarkedAtTheNearestClearPlace) {
+  CInputVehicle& v = doc_->Vehicles[0];
+  v.BeamUse = 0;
+  v.SlabUse = 1;
+  v.TotalWidth = 4.0;
+  v.TotalLength = 10.0;
+  v.Patches.clear();
+  for (double x : {2.0, 2.2, 2.4})
+    for (double y : {1.0, -1.0}) v.Patches.push_back({x, y, 0.1, 0.5, 10.0});
+  v.Axles = {};
+  v.SortVehiclePatches();
+  doc_->Vehicles.resize(1);
+  WriteList();
+  const std::vector<std::string> f = ListLines(File("ZM_TKS10.PZK"));
+  ExpectTextsReadable(f);
+  const auto mark = std::find(f.begin(), f.end(), "K  887  400   70   70    0 2");
+  ASSERT_TRUE(mark != f.end() && mark + 1 != f.end());
+  EXPECT_EQ(*(mark + 1), "*");
+  const auto width = std::find(f.begin(), f.end(), "K  767  320   70   70    0 2");
+  ASSERT_TRUE(width != f.end() && width + 1 != f.end());
+  EXPECT_EQ(*(width + 1), "0.100");
+  EXPECT_EQ(std::count(f.begin(), f.end(), Cp932("* 寸法値を省略")), 1);
 }
 
 // The vehicle of the desktop program's input as the builder holds it.
