@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "kelvane/ui/views/section_text_layout.h"
@@ -127,6 +129,12 @@ void SectionTextLayout::ColumnPlaces(Label& label) const {
           const double top = deckBounds_.top() - height_ - 1.0 - step * kTiedStep;
           Place place = tied(p, IntoPicture(p.at.x() - width / 2.0 + k * half_, width), top);
           place.throughDeck = true;
+          // Its leader is known here: one that would run down a pile is no
+          // place to try at all, and spends none of the picture's tries.
+          const QRectF ink(place.at.x() + leading, place.at.y(), width - leading, height_);
+          const QPointF end(std::clamp(place.anchor.x(), ink.left(), ink.right()),
+                            std::clamp(place.anchor.y(), ink.top(), ink.bottom()));
+          if (RunsAlongAPile(place.anchor, end)) continue;
           column.emplace_back(kColumnAside + 1 + std::abs(k) + step, place);
         }
   std::stable_sort(column.begin(), column.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -148,6 +156,35 @@ bool SectionTextLayout::ReadsAsOther(const QRectF& box, const QString& text) con
     const double y1 = LineYAt(l.a, l.b, lo), y2 = LineYAt(l.a, l.b, hi);
     return std::max(y1, y2) >= reach.top() && std::min(y1, y2) <= reach.bottom();
   });
+}
+
+// A leader from its level's point `a` to its text at `b` that runs inside
+// a pile's outline farther than a dot's zone is drawn over that pile: seen
+// as the pile's axis or outline, not as a leader, it ties its text to
+// nothing the engineer can follow (down its own pile to the tip it reads as
+// the pile itself).
+bool SectionTextLayout::RunsAlongAPile(QPointF a, QPointF b) const {
+  const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
+  if (!(length > kDotZone)) return false;
+  for (int j = 1; j <= n_; ++j) {
+    const auto axis = AxisOf(j);
+    if (!axis) continue;
+    const auto& [c, d] = *axis;
+    const double half = OutlineHalf(j) + 1.0;
+    if (std::max(c.x(), d.x()) + half < std::min(a.x(), b.x()) ||
+        std::min(c.x(), d.x()) - half > std::max(a.x(), b.x()))
+      continue;
+    // Pixel by pixel along the leader, how far of it lies within the
+    // outline.
+    double inside = 0.0;
+    for (double s = 0.0; s <= length; s += 1.0) {
+      const double t = s / length;
+      const QPointF on(a.x() + t * (b.x() - a.x()), a.y() + t * (b.y() - a.y()));
+      if (PointToSegment(on, c, d) <= half) inside += 1.0;
+    }
+    if (inside > kDotZone) return true;
+  }
+  return false;
 }
 
 }  // namespace dravik::kelvane::ui::section_text

@@ -480,6 +480,7 @@ void SectionTextLayout::Name(Label& label) {
       const QPointF end(std::clamp(p.anchor.x(), ink.left(), ink.right()),
                         std::clamp(p.anchor.y(), ink.top(), ink.bottom()));
       if (p.column && ReadsAsOther(ink, label.text)) continue;
+      if (p.column && RunsAlongAPile(p.anchor, end)) continue;
       if (p.leader && !LeaderClear(p.anchor, end, p.pile, p.throughDeck, p.crossing)) continue;
       if (p.far && !LeaderMeetsItsLineFirst(end, p.anchor, p.anchor.y(), label.seaBed)) continue;
       // A leader to a point of a line, not of a pile, keeps off the piles

@@ -114,18 +114,22 @@ INSTANTIATE_TEST_SUITE_P(
         // its clearance: fitted and zoomed once only the sea bed (fitted)
         // and the levels at the outer piles find room; zoomed once the sea
         // bed is tied through the deck to a text over it. Zoomed once, the
-        // tips -31.750 and the layer tops down to -32.800, 10 pixels over
-        // the picture's foot, stand over the deck tied to their points by
-        // leaders with a dot. The layer tops left out under the note, 278
-        // in all, are named one or two zoom steps in on their marks.
-        SamplePier{"Generated20", [] { return LargePier(20, kMaxVehicles); }, 0, 278},
+        // layer tops down to -32.800, 10 pixels over the picture's foot,
+        // stand over the deck tied to their points by leaders with a dot.
+        // The tips -31.750 have no such place: a leader from over the deck
+        // to a tip runs down its pile's axis and reads as the pile, so in 6
+        // views zoomed once they stay unnamed between the boundaries a few
+        // pixels apart over them, named one step out. The layer tops left
+        // out under the note, 278 in all, are named one or two zoom steps
+        // in on their marks.
+        SamplePier{"Generated20", [] { return LargePier(20, kMaxVehicles); }, 0, 278, 6, {6, 0, 0, 0, 0}},
         // Every pile with its own twenty layer tops, their boundaries
         // fanning across every place beside the piles: the levels left out
         // under the note stand between others closer than a text is high or
         // where the piles leave no gap as wide as a text, and are named one
         // to five zoom steps in on their marks. 7 zoomed in that the view one
         // step out names.
-        SamplePier{"SharedLargest", SharedLargestPier, 0, 3763, 7, {1, 3, 0, 0, 3}}),
+        SamplePier{"SharedLargest", SharedLargestPier, 0, 3766, 7, {1, 3, 0, 0, 3}}),
     [](const ::testing::TestParamInfo<SamplePier>& info) { return std::string(info.param.name); });
 
 // ---- A level left out of a whole view, for the engineer to zoom in on ----
