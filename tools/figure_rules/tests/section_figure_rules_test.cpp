@@ -307,6 +307,28 @@ TEST(ZoomInOnMark, ScrollsAMarkNearTheEdgeInBeforeTheBand) {
   EXPECT_NEAR(asked[0].Scale, kScalesByHand[0], 0.001);
 }
 
+// A mark 44 pixels from the right edge of a picture 484 pixels wide (x 44
+// m): six clicks on the right arrow strip bring it to 380 pixels, where the
+// band centred to the nearest 8 pixels (384) would end on pixel 484, past
+// the last the pointer reaches (483); a seventh brings it to 370, the band
+// centred at 368 spans 268 to 468 pixels, x 33.8 to 53.8 m with the window
+// from x 7 m, about x 43.8 m.
+TEST(ZoomInOnMark, TheBandsFarCornerStandsOnAPixelOfThePicture) {
+  ViewWindow window = CentredWindow();
+  window.PicWidth = 484;
+  window.Xmax = 48.4;
+  std::vector<ViewWindow> asked;
+  const ZoomInWalk walk = ZoomInOnMark(window, {440.0, 192.0}, [&](const ViewWindow& w) {
+    asked.push_back(w);
+    return true;
+  });
+  EXPECT_TRUE(walk.named);
+  EXPECT_EQ(walk.scrolls, 7);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_NEAR((asked[0].Xmin + asked[0].Xmax) / 2.0, 43.8, 1e-9);
+  EXPECT_NEAR((asked[0].Ymin + asked[0].Ymax) / 2.0, 19.2, 1e-9);
+}
+
 // A view zoomed in as far as it goes: the band of a zoom step (200 by 170
 // pixels) spans less than 0.3 m at 1 000 pixels a metre, and the window
 // zooms no further; at 100 pixels a metre it spans 2 m and zooms.
