@@ -129,12 +129,6 @@ void SectionTextLayout::ColumnPlaces(Label& label) const {
           const double top = deckBounds_.top() - height_ - 1.0 - step * kTiedStep;
           Place place = tied(p, IntoPicture(p.at.x() - width / 2.0 + k * half_, width), top);
           place.throughDeck = true;
-          // Its leader is known here: one that would run down a pile is no
-          // place to try at all, and spends none of the picture's tries.
-          const QRectF ink(place.at.x() + leading, place.at.y(), width - leading, height_);
-          const QPointF end(std::clamp(place.anchor.x(), ink.left(), ink.right()),
-                            std::clamp(place.anchor.y(), ink.top(), ink.bottom()));
-          if (RunsAlongAPile(place.anchor, end)) continue;
           column.emplace_back(kColumnAside + 1 + std::abs(k) + step, place);
         }
   std::stable_sort(column.begin(), column.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -174,14 +168,26 @@ bool SectionTextLayout::RunsAlongAPile(QPointF a, QPointF b) const {
     if (std::max(c.x(), d.x()) + half < std::min(a.x(), b.x()) ||
         std::min(c.x(), d.x()) - half > std::max(a.x(), b.x()))
       continue;
-    // Pixel by pixel along the leader, how far of it lies within the
-    // outline.
-    double inside = 0.0;
-    for (double s = 0.0; s <= length; s += 1.0) {
+    // The distance from the axis along the leader is convex: its least
+    // first, then pixel by pixel either way from there while within the
+    // outline, until more than a dot's zone of it is.
+    auto apart = [&](double s) {
       const double t = s / length;
-      const QPointF on(a.x() + t * (b.x() - a.x()), a.y() + t * (b.y() - a.y()));
-      if (PointToSegment(on, c, d) <= half) inside += 1.0;
+      return PointToSegment(QPointF(a.x() + t * (b.x() - a.x()), a.y() + t * (b.y() - a.y())), c, d);
+    };
+    double lo = 0.0, hi = length;
+    while (hi - lo > 0.5) {
+      const double m1 = lo + (hi - lo) / 3.0, m2 = hi - (hi - lo) / 3.0;
+      if (apart(m1) <= apart(m2))
+        hi = m2;
+      else
+        lo = m1;
     }
+    const double nearest = (lo + hi) / 2.0;
+    if (apart(nearest) > half) continue;
+    double inside = 1.0;
+    for (double s = nearest + 1.0; s <= length && apart(s) <= half && inside <= kDotZone; s += 1.0) inside += 1.0;
+    for (double s = nearest - 1.0; s >= 0.0 && apart(s) <= half && inside <= kDotZone; s -= 1.0) inside += 1.0;
     if (inside > kDotZone) return true;
   }
   return false;
