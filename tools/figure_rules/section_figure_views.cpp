@@ -146,7 +146,7 @@ ZoomInWalk ZoomInOnMark(const ViewWindow& window, FigurePoint mark,
     // One pixel over the least: the band's corners are whole pixels.
     const int least = static_cast<int>(std::ceil(kLeastBand * w.Scale)) + 1;
     const int bandWidth = std::max(kZoomBandWidth, least), bandHeight = std::max(kZoomBandHeight, least);
-    if (bandWidth > pictureWidth || bandHeight > pictureHeight) break;
+    if (bandWidth >= pictureWidth || bandHeight >= pictureHeight) break;
     // The band's top left corner, centred on the mark to the nearest
     // kZoomGrid pixels.
     auto corner = [&] {
@@ -155,17 +155,19 @@ ZoomInWalk ZoomInOnMark(const ViewWindow& window, FigurePoint mark,
                                  static_cast<int>(std::lround(static_cast<double>(gy) * kZoomGrid)) - bandHeight / 2};
     };
     // The band is dragged inside the picture: a mark nearer its edge than
-    // half the band is first brought in by the arrow strips.
+    // half the band is first brought in by the arrow strips. The pointer
+    // reaches the picture's pixels 0 to its width less one, so the band's
+    // far corner stands on the last of them at most.
     for (int clicks = 0; clicks < kMostScrolls; ++clicks) {
       const auto [left, top] = corner();
       int direction = -1;
       if (left < 0)
         direction = 3;  // show what lies further left: the mark moves right
-      else if (left + bandWidth > pictureWidth)
+      else if (left + bandWidth >= pictureWidth)
         direction = 2;
       else if (top < 0)
         direction = 1;  // show what lies higher: the mark moves down
-      else if (top + bandHeight > pictureHeight)
+      else if (top + bandHeight >= pictureHeight)
         direction = 0;
       if (direction < 0) break;
       ScrollView(w, direction, kScrollStep);

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "kelvane/ui/views/section_text_layout.h"
@@ -148,6 +150,47 @@ bool SectionTextLayout::ReadsAsOther(const QRectF& box, const QString& text) con
     const double y1 = LineYAt(l.a, l.b, lo), y2 = LineYAt(l.a, l.b, hi);
     return std::max(y1, y2) >= reach.top() && std::min(y1, y2) <= reach.bottom();
   });
+}
+
+// A leader from its level's point `a` to its text at `b` that runs inside
+// a pile's outline farther than a dot's zone is drawn over that pile: seen
+// as the pile's axis or outline, not as a leader, it ties its text to
+// nothing the engineer can follow (down its own pile to the tip it reads as
+// the pile itself).
+bool SectionTextLayout::RunsAlongAPile(QPointF a, QPointF b) const {
+  const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
+  if (!(length > kDotZone)) return false;
+  for (int j = 1; j <= n_; ++j) {
+    const auto axis = AxisOf(j);
+    if (!axis) continue;
+    const auto& [c, d] = *axis;
+    const double half = OutlineHalf(j) + 1.0;
+    if (std::max(c.x(), d.x()) + half < std::min(a.x(), b.x()) ||
+        std::min(c.x(), d.x()) - half > std::max(a.x(), b.x()))
+      continue;
+    // The distance from the axis along the leader is convex: its least
+    // first, then pixel by pixel either way from there while within the
+    // outline, until more than a dot's zone of it is.
+    auto apart = [&](double s) {
+      const double t = s / length;
+      return PointToSegment(QPointF(a.x() + t * (b.x() - a.x()), a.y() + t * (b.y() - a.y())), c, d);
+    };
+    double lo = 0.0, hi = length;
+    while (hi - lo > 0.5) {
+      const double m1 = lo + (hi - lo) / 3.0, m2 = hi - (hi - lo) / 3.0;
+      if (apart(m1) <= apart(m2))
+        hi = m2;
+      else
+        lo = m1;
+    }
+    const double nearest = (lo + hi) / 2.0;
+    if (apart(nearest) > half) continue;
+    double inside = 1.0;
+    for (double s = nearest + 1.0; s <= length && apart(s) <= half && inside <= kDotZone; s += 1.0) inside += 1.0;
+    for (double s = nearest - 1.0; s >= 0.0 && apart(s) <= half && inside <= kDotZone; s -= 1.0) inside += 1.0;
+    if (inside > kDotZone) return true;
+  }
+  return false;
 }
 
 }  // namespace dravik::kelvane::ui::section_text

@@ -573,6 +573,13 @@ void SectionTextLayout::Name(Label& label) {
       // it passes; one to a pile's own point (a tip beside another pile's)
       // starts where that point is.
       if (p.far && !p.crossing && p.pile == 0 && !LeaderOffThePiles(end, p.anchor)) continue;
+      // Asked last, of a place that stands in every other way: a leader
+      // that would run down a pile is no place at all, and spends none of
+      // the picture's tries on the column.
+      if (p.column && RunsAlongAPile(p.anchor, end)) {
+        ++columnTries_;
+        continue;
+      }
       canvas_.SetForeColor(label.color);
       // Named only where the canvas has printed it: a level it leaves out
       // is still in want of a place, the last resort's included.

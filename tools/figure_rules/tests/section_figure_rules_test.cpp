@@ -114,11 +114,15 @@ INSTANTIATE_TEST_SUITE_P(
         // its clearance: fitted and zoomed once only the sea bed (fitted)
         // and the levels at the outer piles find room; zoomed once the sea
         // bed is tied through the deck to a text over it. Zoomed once, the
-        // tips -31.750 and the layer tops down to -32.800, 10 pixels over
-        // the picture's foot, stand over the deck tied to their points by
-        // leaders with a dot. The layer tops left out under the note, 278
-        // in all, are named one or two zoom steps in on their marks.
-        SamplePier{"Generated20", [] { return LargePier(20, kMaxVehicles); }, 0, 278},
+        // layer tops down to -32.800, 10 pixels over the picture's foot,
+        // stand over the deck tied to their points by leaders with a dot.
+        // The tips -31.750 have no such place: a leader from over the deck
+        // to a tip runs down its pile's axis and reads as the pile, so in 6
+        // views zoomed once they stay unnamed between the boundaries a few
+        // pixels apart over them, named one step out. The layer tops left
+        // out under the note, 278 in all, are named one or two zoom steps
+        // in on their marks.
+        SamplePier{"Generated20", [] { return LargePier(20, kMaxVehicles); }, 0, 278, 6, {6, 0, 0, 0, 0}},
         // Every pile with its own twenty layer tops, their boundaries
         // fanning across every place beside the piles: the levels left out
         // under the note stand between others closer than a text is high or
@@ -301,6 +305,28 @@ TEST(ZoomInOnMark, ScrollsAMarkNearTheEdgeInBeforeTheBand) {
   EXPECT_NEAR((asked[0].Xmin + asked[0].Xmax) / 2.0, 4.4, 1e-9);
   EXPECT_NEAR((asked[0].Ymin + asked[0].Ymax) / 2.0, 19.2, 1e-9);
   EXPECT_NEAR(asked[0].Scale, kScalesByHand[0], 0.001);
+}
+
+// A mark 44 pixels from the right edge of a picture 484 pixels wide (x 44
+// m): six clicks on the right arrow strip bring it to 380 pixels, where the
+// band centred to the nearest 8 pixels (384) would end on pixel 484, past
+// the last the pointer reaches (483); a seventh brings it to 370, the band
+// centred at 368 spans 268 to 468 pixels, x 33.8 to 53.8 m with the window
+// from x 7 m, about x 43.8 m.
+TEST(ZoomInOnMark, TheBandsFarCornerStandsOnAPixelOfThePicture) {
+  ViewWindow window = CentredWindow();
+  window.PicWidth = 484;
+  window.Xmax = 48.4;
+  std::vector<ViewWindow> asked;
+  const ZoomInWalk walk = ZoomInOnMark(window, {440.0, 192.0}, [&](const ViewWindow& w) {
+    asked.push_back(w);
+    return true;
+  });
+  EXPECT_TRUE(walk.named);
+  EXPECT_EQ(walk.scrolls, 7);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_NEAR((asked[0].Xmin + asked[0].Xmax) / 2.0, 43.8, 1e-9);
+  EXPECT_NEAR((asked[0].Ymin + asked[0].Ymax) / 2.0, 19.2, 1e-9);
 }
 
 // A view zoomed in as far as it goes: the band of a zoom step (200 by 170

@@ -57,6 +57,13 @@ bool SegmentsCross(QPointF a, QPointF b, QPointF c, QPointF d) {
   return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
 }
 
+// How far p lies from the segment a-b.
+double PointToSegmentDistance(QPointF p, QPointF a, QPointF b) {
+  const double dx = b.x() - a.x(), dy = b.y() - a.y(), ll = dx * dx + dy * dy;
+  const double t = ll > 0.0 ? std::clamp(((p.x() - a.x()) * dx + (p.y() - a.y()) * dy) / ll, 0.0, 1.0) : 0.0;
+  return std::hypot(p.x() - (a.x() + t * dx), p.y() - (a.y() + t * dy));
+}
+
 // The heights a section names beside its piles, in m: every layer top (the
 // first being the sea bed at that pile), tip and change of section, each
 // with the pile it belongs to.
@@ -936,7 +943,11 @@ TEST(SectionLevels, TheNoteYieldsToTheTopWhereALevelRunsUnderBothBottomCorners) 
 // named over the deck, tied by a leader to its own point, which a dot marks:
 // for -31.750 a pile's tip, for -32.800 a point of its boundary; the leader
 // passes no other pile's axis, and of two texts one over the other the
-// higher names the higher level.
+// higher names the higher level. A tip's leader from over the deck could
+// only run down its own pile's axis, where it reads as the pile and ties
+// the text to nothing: there -31.750 is left out under the note, named one
+// zoom step further in, and no leader of the picture runs along any pile's
+// axis.
 TEST(SectionLevels, LevelsAtTheFootOfACrowdedZoomStandOverTheDeckTiedToTheirPoints) {
   Painted fit(GeneratedProject(tools::LargePier(20, 1)), true, 0);
   const SectionGeometry& g = fit.g;
@@ -978,6 +989,7 @@ TEST(SectionLevels, LevelsAtTheFootOfACrowdedZoomStandOverTheDeckTiedToTheirPoin
   for (const auto& [text, level, row] : {std::tuple("-31.750", -31.75, tipRow), std::tuple("-32.800", -32.8, layerRow)}) {
     SCOPED_TRACE(text);
     const std::vector<DrawRecord> found = painted.canvas.TextsEqual(QString::fromUtf8(text));
+    if (level == -31.75 && found.empty()) continue;
     ASSERT_EQ(found.size(), 1u);
     const QRectF ink = InkOf(found[0]);
     // Over the deck's top, clear of it.
@@ -1005,9 +1017,30 @@ TEST(SectionLevels, LevelsAtTheFootOfACrowdedZoomStandOverTheDeckTiedToTheirPoin
     }
     EXPECT_EQ(tied, 1);
   }
-  ASSERT_EQ(named.size(), 2u);
-  if (std::min(named[0].ink.right(), named[1].ink.right()) - std::max(named[0].ink.left(), named[1].ink.left()) > kPx) {
+  ASSERT_FALSE(named.empty());
+  EXPECT_EQ(named.back().level, -32.8);
+  if (named.size() == 2u &&
+      std::min(named[0].ink.right(), named[1].ink.right()) - std::max(named[0].ink.left(), named[1].ink.left()) > kPx) {
     EXPECT_LT(named[0].ink.center().y(), named[1].ink.center().y()) << "-31.750 under -32.800";
+  }
+  // Every leader (a white solid line ending in a dot) is seen apart from
+  // the piles: no more of it than a dot's zone lies within two pixels of a
+  // pile's axis.
+  for (const DrawRecord& l : painted.canvas.Of(DrawRecord::Kind::Line)) {
+    if (l.color != kWhite || l.style != 0) continue;
+    const bool leader = std::any_of(dots.begin(), dots.end(), [&](QPointF d) {
+      return near(d, l.a, 0.5 * kPx) || near(d, l.b, 0.5 * kPx);
+    });
+    if (!leader) continue;
+    const double length = std::hypot(l.b.x() - l.a.x(), l.b.y() - l.a.y());
+    for (const auto& [head, foot] : axes) {
+      double along = 0.0;
+      for (double s = 0.0; s <= length; s += kPx) {
+        const QPointF on = l.a + (l.b - l.a) * (length > 0.0 ? s / length : 0.0);
+        if (PointToSegmentDistance(on, head, foot) <= 2 * kPx) along += kPx;
+      }
+      EXPECT_LE(along, 8 * kPx) << l.ToString() << " runs down the pile at x " << foot.x() / kPx;
+    }
   }
   EXPECT_FALSE(painted.canvas.TextsEqual(QString::fromUtf8(kLeftOutNote)).empty());
   Figshot({fit.p.Input(), &g, &w, 12}, "page6_generated20_across_zoomed_once");
