@@ -226,9 +226,11 @@ NamedOneStepOutTold TellNamedOneStepOut(const FigureRecords& shown, const Broken
 }
 
 std::string OutcomeOf(const NamedOneStepOutTold& told) {
+  const std::string steps = std::to_string(told.zoom.steps) + (told.zoom.steps == 1 ? " step" : " steps");
   return std::string(told.note ? "note shown" : "no note") +
-         (told.zoom.named ? ", zooming in names it" : ", zooming in never names it") +
-         (told.scrollNames ? ", a click names it" : ", a click does not");
+         (told.zoom.named ? ", zooming in names it after " + steps : std::string(", zooming in never names it")) +
+         (told.scrollNames ? ", a click names it" : ", a click does not") +
+         (told.room.widestGap >= told.room.needed ? ", a gap holds its text" : ", no gap holds its text");
 }
 
 std::string Described(const NamedOneStepOutTold& told) {
@@ -236,10 +238,11 @@ std::string Described(const NamedOneStepOutTold& told) {
   const LevelRoom& r = told.room;
   char text[320];
   std::snprintf(text, sizeof text,
-                "%s; zooming in on its mark: %s %d steps; one click %s: %s; room: widest gap %.0f px for a text "
-                "%.0f px (%.0f with clearance), to the edge top %.0f foot %.0f left %.0f right %.0f px",
+                "%s; zooming in on its mark: %s %d zoom step%s; one click %s: %s; room: widest gap %.0f px for a "
+                "text %.0f px (%.0f with clearance), to the edge top %.0f foot %.0f left %.0f right %.0f px",
                 told.note ? "note shown" : "no note", told.zoom.named ? "named after" : "unnamed at the maximum zoom,",
-                told.zoom.steps, kStrips[told.scrollDirection & 3], told.scrollNames ? "named" : "unnamed",
+                told.zoom.steps, told.zoom.steps == 1 ? "" : "s", kStrips[told.scrollDirection & 3],
+                told.scrollNames ? "named" : "unnamed",
                 r.widestGap, r.textWidth, r.needed, r.toTop, r.toFoot, r.toLeft, r.toRight);
   return text;
 }

@@ -134,8 +134,9 @@ NamedOneStepOutTold TellNamedOneStepOut(const kelvane::ui::FigureRecords& shown,
 // picture's side nearest `mark` (pixels) into view: the mark moves away
 // from that side.
 int ScrollTowards(const kelvane::ui::ViewWindow& window, kelvane::ui::FigurePoint mark);
-// The outcome counted ("note shown, zooming in names it, a click names
-// it"), and the whole of it for the case's line.
+// The outcome counted ("note shown, zooming in names it after 2 steps, a
+// click names it, a gap holds its text": the widest gap at least its text's
+// width with clearance), and the whole of it for the case's line.
 std::string OutcomeOf(const NamedOneStepOutTold& told);
 std::string Described(const NamedOneStepOutTold& told);
 

@@ -348,7 +348,14 @@ TEST(TellNamedOneStepOut, NoteZoomStepsOneClickAndRoom) {
   EXPECT_DOUBLE_EQ(told.room.toFoot, 40.0);
   EXPECT_DOUBLE_EQ(told.room.toLeft, 10.0);
   EXPECT_DOUBLE_EQ(told.room.toRight, 10.0);
-  EXPECT_EQ(OutcomeOf(told), "note shown, zooming in names it, a click names it");
+  EXPECT_EQ(OutcomeOf(told), "note shown, zooming in names it after 2 steps, a click names it, a gap holds its text");
+  // A gap of 44 pixels holds the text of 42 but not its 45 with clearance;
+  // one of 45 holds it.
+  NamedOneStepOutTold narrower = told;
+  narrower.room.widestGap = 44.0;
+  EXPECT_EQ(OutcomeOf(narrower), "note shown, zooming in names it after 2 steps, a click names it, no gap holds its text");
+  narrower.room.widestGap = 45.0;
+  EXPECT_EQ(OutcomeOf(narrower), OutcomeOf(told));
   // Without the note, named by neither.
   const NamedOneStepOutTold none =
       TellNamedOneStepOut(LevelPicture(false, false), broken[0], CentredWindow(), kTwips,
@@ -356,7 +363,7 @@ TEST(TellNamedOneStepOut, NoteZoomStepsOneClickAndRoom) {
   EXPECT_FALSE(none.note);
   EXPECT_FALSE(none.zoom.named);
   EXPECT_FALSE(none.scrollNames);
-  EXPECT_EQ(OutcomeOf(none), "no note, zooming in never names it, a click does not");
+  EXPECT_EQ(OutcomeOf(none), "no note, zooming in never names it, a click does not, a gap holds its text");
 }
 
 // The arrow strip towards the nearest side of a 480 by 384 picture.
