@@ -108,11 +108,15 @@ int main(int argc, char** argv) {
     std::printf("    %-50s %ld / %ld\n", kelvane::ui::UnnamedReasonName(static_cast<kelvane::ui::UnnamedReason>(c)),
                 counts.unnamedReasons[0][k], counts.unnamedReasons[1][k]);
   }
+  // The levels named one step out by what the engineer meets there.
+  std::printf("  named one step out, by outcome:\n");
+  for (const auto& [outcome, n] : counts.oneStepOutByOutcome) std::printf("    %-64s %ld\n", outcome.c_str(), n);
   for (int r = 0; r < kelvane::ui::kFigureRuleCount; ++r)
     for (const std::string& c : counts.cases[static_cast<std::size_t>(r)])
       std::printf("%s: %s\n", kelvane::ui::FigureRuleName(static_cast<kelvane::ui::FigureRule>(r)), c.c_str());
   for (const std::string& c : counts.leftOutCases) std::printf("left out, named on zooming in: %s\n", c.c_str());
   for (const std::string& c : counts.maximumZoomCases) std::printf("unnamed at the maximum zoom: %s\n", c.c_str());
+  for (const std::string& c : counts.oneStepOutCases) std::printf("named one step out, told: %s\n", c.c_str());
   for (int c = 0; c < kelvane::ui::kUnnamedReasonCount; ++c)
     for (const std::string& text : counts.reasonCases[static_cast<std::size_t>(c)])
       std::printf("unnamed, %s: %s\n", kelvane::ui::UnnamedReasonName(static_cast<kelvane::ui::UnnamedReason>(c)),

@@ -1,5 +1,7 @@
 #include "tools/figure_rules/section_figure_views.h"
 
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -98,6 +100,8 @@ void FigureRuleCounts::Add(const FigureRuleCounts& other) {
     reasonShots[c] += other.reasonShots[c];
   }
   oneStepOutShots += other.oneStepOutShots;
+  oneStepOutCases.insert(oneStepOutCases.end(), other.oneStepOutCases.begin(), other.oneStepOutCases.end());
+  for (const auto& [outcome, n] : other.oneStepOutByOutcome) oneStepOutByOutcome[outcome] += n;
   captionsLeftOut += other.captionsLeftOut;
   leftOutCases.insert(leftOutCases.end(), other.leftOutCases.begin(), other.leftOutCases.end());
   for (std::size_t r = 0; r < broken.size(); ++r) {
@@ -196,6 +200,53 @@ UnnamedVerdict JudgeUnnamed(const FigureRecords& shown, const BrokenRule& unname
   const ZoomInWalk walk = zoomInOnIt(unnamed);
   if (walked) *walked = walk;
   return walk.named ? UnnamedVerdict::LeftOutForAZoom : UnnamedVerdict::Unnamed;
+}
+
+int ScrollTowards(const ViewWindow& window, FigurePoint mark) {
+  const double width = window.PicWidth - window.PicLeft, height = window.PicHeight - window.PicTop;
+  // Left, right, top, foot: the strip showing what lies further that way.
+  const std::array<std::pair<double, int>, 4> sides{
+      {{mark.x, 3}, {width - mark.x, 2}, {mark.y, 1}, {height - mark.y, 0}}};
+  return std::min_element(sides.begin(), sides.end(),
+                          [](const auto& a, const auto& b) { return a.first < b.first; })
+      ->second;
+}
+
+NamedOneStepOutTold TellNamedOneStepOut(const FigureRecords& shown, const BrokenRule& level, const ViewWindow& window,
+                                        double twipsPerPixel, const std::function<bool(const ViewWindow&)>& namesIt) {
+  NamedOneStepOutTold told;
+  const FigurePoint mark{level.at.x / twipsPerPixel, level.at.y / twipsPerPixel};
+  told.note = ShowsNote(shown);
+  told.zoom = ZoomInOnMark(window, mark, namesIt);
+  told.scrollDirection = ScrollTowards(window, mark);
+  ViewWindow scrolled = window;
+  told.scrollNames = ScrollView(scrolled, told.scrollDirection, kScrollStep) && namesIt(scrolled);
+  FigureRuleLimits limits;
+  limits.pixel = twipsPerPixel;
+  told.room = MeasuredRoom(shown, level, limits);
+  return told;
+}
+
+std::string OutcomeOf(const NamedOneStepOutTold& told) {
+  const std::string steps = std::to_string(told.zoom.steps) + (told.zoom.steps == 1 ? " step" : " steps");
+  return std::string(told.note ? "note shown" : "no note") +
+         (told.zoom.named ? ", zooming in names it after " + steps : std::string(", zooming in never names it")) +
+         (told.scrollNames ? ", a click names it" : ", a click does not") +
+         (told.room.widestGap >= told.room.needed ? ", a gap holds its text" : ", no gap holds its text");
+}
+
+std::string Described(const NamedOneStepOutTold& told) {
+  static const char* const kStrips[4] = {"down", "up", "right", "left"};
+  const LevelRoom& r = told.room;
+  char text[320];
+  std::snprintf(text, sizeof text,
+                "%s; zooming in on its mark: %s %d zoom step%s; one click %s: %s; room: widest gap %.0f px for a "
+                "text %.0f px (%.0f with clearance), to the edge top %.0f foot %.0f left %.0f right %.0f px",
+                told.note ? "note shown" : "no note", told.zoom.named ? "named after" : "unnamed at the maximum zoom,",
+                told.zoom.steps, told.zoom.steps == 1 ? "" : "s", kStrips[told.scrollDirection & 3],
+                told.scrollNames ? "named" : "unnamed",
+                r.widestGap, r.textWidth, r.needed, r.toTop, r.toFoot, r.toLeft, r.toRight);
+  return text;
 }
 
 UnnamedReason ReasonInView(const FigureRecords& shown, const BrokenRule& unnamed, const ViewWindow& window,
@@ -350,6 +401,14 @@ void CheckSectionViews(const kelvane::InputData& pierData, const std::string& pi
             b.rule = FigureRule::LevelNamedOneStepOut;
             ++counts.namedOneStepOutByView[view.name];
             oneStepOutHere = true;
+            const NamedOneStepOutTold told =
+                TellNamedOneStepOut(shown, b, view.window, kTwipsPerPixel,
+                                    [&](const ViewWindow& w) { return namesOnTheWay(w, b.what); });
+            ++counts.oneStepOutByOutcome[OutcomeOf(told)];
+            if (counts.oneStepOutCases.size() < casesKept)
+              counts.oneStepOutCases.push_back(where + ": " + b.what + at + " (" +
+                                               UnnamedReasonName(ReasonInView(shown, b, view.window, kTwipsPerPixel)) +
+                                               "): " + Described(told));
           } else if (b.rule == FigureRule::LevelUnnamed) {
             ++counts.unnamedByView[view.name];
           }

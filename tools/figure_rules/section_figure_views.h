@@ -51,6 +51,10 @@ struct FigureRuleCounts {
   std::array<std::array<long, kelvane::ui::kUnnamedReasonCount>, 2> unnamedReasons{};
   std::array<std::vector<std::string>, kelvane::ui::kUnnamedReasonCount> reasonCases;
   std::array<long, kelvane::ui::kUnnamedReasonCount> reasonShots{};
+  // Every level named one step out, told as TellNamedOneStepOut tells it
+  // (the first cases' lines kept), counted by outcome (OutcomeOf).
+  std::vector<std::string> oneStepOutCases;
+  std::map<std::string, long> oneStepOutByOutcome;
   long oneStepOutShots = 0;
   long shotsWritten = 0;
   // Pile plan views whose row caption found no room and was left out.
@@ -108,6 +112,33 @@ UnnamedVerdict JudgeUnnamed(const kelvane::ui::FigureRecords& shown, const kelva
 // pixels) zooms the window no further.
 kelvane::ui::UnnamedReason ReasonInView(const kelvane::ui::FigureRecords& shown, const kelvane::ui::BrokenRule& unnamed,
                                         const kelvane::ui::ViewWindow& window, double twipsPerPixel);
+
+// What the engineer meets at a level unnamed in a zoomed view that the view
+// one step out names: whether the view prints the note on values left out;
+// whether zooming in on its mark names it (ZoomInOnMark); whether one click
+// on the arrow strip towards the picture's side nearest its mark names it;
+// and the room it has there (MeasuredRoom).
+struct NamedOneStepOutTold {
+  bool note = false;
+  ZoomInWalk zoom;
+  int scrollDirection = 0;  // as ScrollView takes it
+  bool scrollNames = false;
+  kelvane::ui::LevelRoom room;
+};
+// `level` a broken rule of `shown`, the view `window`; `namesIt` says
+// whether a view names the level.
+NamedOneStepOutTold TellNamedOneStepOut(const kelvane::ui::FigureRecords& shown, const kelvane::ui::BrokenRule& level,
+                                        const kelvane::ui::ViewWindow& window, double twipsPerPixel,
+                                        const std::function<bool(const kelvane::ui::ViewWindow&)>& namesIt);
+// The arrow strip (ScrollView's direction) that brings more of the
+// picture's side nearest `mark` (pixels) into view: the mark moves away
+// from that side.
+int ScrollTowards(const kelvane::ui::ViewWindow& window, kelvane::ui::FigurePoint mark);
+// The outcome counted ("note shown, zooming in names it after 2 steps, a
+// click names it, a gap holds its text": the widest gap at least its text's
+// width with clearance), and the whole of it for the case's line.
+std::string OutcomeOf(const NamedOneStepOutTold& told);
+std::string Described(const NamedOneStepOutTold& told);
 
 // The pier read from a project file; false when it cannot be read.
 bool ReadPier(const std::string& path, kelvane::InputData& data);

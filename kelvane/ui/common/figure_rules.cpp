@@ -629,29 +629,41 @@ bool InThinBand(const FigureRecords& r, const std::vector<Stretch>& stretches, c
   return !stretches.empty();
 }
 
+// Where the steep lines of the figure (the piles' outlines) meet the
+// stretch at the level's height, with the stretch's ends, left to right.
+std::vector<double> CrossingsAlong(const FigureRecords& r, const Stretch& s) {
+  std::vector<double> at{s.from, s.to};
+  for (const FigureLine& l : r.lines) {
+    const double dx = l.b.x - l.a.x, dy = l.b.y - l.a.y;
+    if (!(std::fabs(dy) > std::fabs(dx))) continue;
+    // Where the steep line meets the level's height: its x at the
+    // level's y, the level's y taken again there (a level slopes gently).
+    auto xAt = [&](double y) { return l.a.x + (y - l.a.y) * dx / dy; };
+    double y = YAt(s.a, s.b, xAt(YAt(s.a, s.b, l.a.x)));
+    const double x = xAt(y);
+    y = YAt(s.a, s.b, x);
+    if (y < std::min(l.a.y, l.b.y) || y > std::max(l.a.y, l.b.y) || x <= s.from || x >= s.to) continue;
+    at.push_back(x);
+  }
+  std::sort(at.begin(), at.end());
+  return at;
+}
+
+// The widest gap those crossings leave along any stretch; 0 for none.
+double WidestGap(const FigureRecords& r, const std::vector<Stretch>& stretches) {
+  double widest = 0.0;
+  for (const Stretch& s : stretches) {
+    const std::vector<double> at = CrossingsAlong(r, s);
+    for (std::size_t i = 1; i < at.size(); ++i) widest = std::max(widest, at[i] - at[i - 1]);
+  }
+  return widest;
+}
+
 // Along every stretch of the level at its height, the steep lines of the
 // figure (the piles' outlines) and the picture's edges leave no gap as wide
 // as its text.
 bool NoGapAcross(const FigureRecords& r, const std::vector<Stretch>& stretches, double textWidth) {
-  for (const Stretch& s : stretches) {
-    std::vector<double> at{s.from, s.to};
-    for (const FigureLine& l : r.lines) {
-      const double dx = l.b.x - l.a.x, dy = l.b.y - l.a.y;
-      if (!(std::fabs(dy) > std::fabs(dx))) continue;
-      // Where the steep line meets the level's height: its x at the
-      // level's y, the level's y taken again there (a level slopes gently).
-      auto xAt = [&](double y) { return l.a.x + (y - l.a.y) * dx / dy; };
-      double y = YAt(s.a, s.b, xAt(YAt(s.a, s.b, l.a.x)));
-      const double x = xAt(y);
-      y = YAt(s.a, s.b, x);
-      if (y < std::min(l.a.y, l.b.y) || y > std::max(l.a.y, l.b.y) || x <= s.from || x >= s.to) continue;
-      at.push_back(x);
-    }
-    std::sort(at.begin(), at.end());
-    for (std::size_t i = 1; i < at.size(); ++i)
-      if (at[i] - at[i - 1] >= textWidth) return false;
-  }
-  return !stretches.empty();
+  return !stretches.empty() && WidestGap(r, stretches) < textWidth;
 }
 
 // Every part of the level in view lies within a text's height of the
@@ -723,6 +735,28 @@ UnnamedReason WhyUnnamed(const FigureRecords& records, const BrokenRule& unnamed
   if (NoGapAcross(records, stretches, width)) return UnnamedReason::NoGapBetweenPiles;
   if (AtTheEdge(records, stretches, size.height, width)) return UnnamedReason::AtTheEdge;
   return UnnamedReason::Other;
+}
+
+LevelRoom MeasuredRoom(const FigureRecords& records, const BrokenRule& unnamed, const FigureRuleLimits& limits) {
+  LevelRoom room;
+  const NumberTextSize size = MeasuredNumberText(records, limits);
+  const std::vector<Stretch> stretches = StretchesOf(records, unnamed.what, limits);
+  room.textWidth = size.charWidth * static_cast<double>(unnamed.what.size()) / limits.pixel;
+  room.needed = room.textWidth + 2.0 * limits.lineClear;
+  room.widestGap = WidestGap(records, stretches) / limits.pixel;
+  if (stretches.empty()) return room;
+  double top = records.height, foot = 0.0, left = records.width, right = 0.0;
+  for (const Stretch& s : stretches) {
+    top = std::min({top, s.a.y, s.b.y});
+    foot = std::max({foot, s.a.y, s.b.y});
+    left = std::min({left, s.a.x, s.b.x});
+    right = std::max({right, s.a.x, s.b.x});
+  }
+  room.toTop = top / limits.pixel;
+  room.toFoot = (records.height - foot) / limits.pixel;
+  room.toLeft = left / limits.pixel;
+  room.toRight = (records.width - right) / limits.pixel;
+  return room;
 }
 
 bool ShowsNote(const FigureRecords& records) {

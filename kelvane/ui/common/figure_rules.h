@@ -162,6 +162,9 @@ struct FigureRuleLimits {
   // of its characters.
   double textHeight = 12.0;
   double charWidth = 6.0;
+  // Pixels a level's text keeps clear of a line either side: the line's
+  // own half pixel and the pixel of blank every text keeps.
+  double lineClear = 1.5;
 };
 
 std::vector<BrokenRule> CheckFigure(const FigureRecords& records, const FigureRuleLimits& limits = {});
@@ -203,5 +206,18 @@ const char* UnnamedReasonName(UnnamedReason reason);
 // rule on a level of `records`).
 UnnamedReason WhyUnnamed(const FigureRecords& records, const BrokenRule& unnamed,
                          const FigureRuleLimits& limits = {});
+
+// The room a level left unnamed has, in pixels, measured on the records as
+// WhyUnnamed measures it: the widest gap the steep lines (the piles'
+// outlines) and the ends of where its text may stand leave at its height,
+// against its text's width and that width with a clearance either side;
+// and how near its part in view comes to the picture's top, foot, left and
+// right side (all 0 where no part is in view).
+struct LevelRoom {
+  double widestGap = 0.0;
+  double textWidth = 0.0, needed = 0.0;
+  double toTop = 0.0, toFoot = 0.0, toLeft = 0.0, toRight = 0.0;
+};
+LevelRoom MeasuredRoom(const FigureRecords& records, const BrokenRule& unnamed, const FigureRuleLimits& limits = {});
 
 }  // namespace dravik::kelvane::ui

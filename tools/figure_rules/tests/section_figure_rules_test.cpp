@@ -329,6 +329,77 @@ TEST(ZoomInOnMark, TheBandsFarCornerStandsOnAPixelOfThePicture) {
   EXPECT_NEAR((asked[0].Ymin + asked[0].Ymax) / 2.0, 19.2, 1e-9);
 }
 
+// ---- What the engineer meets at a level named one step out ----
+
+// The level -10.000 of LevelPicture across x 10 to 90 at y 40, under the
+// note, its mark (50, 40) in the window of CentredWindow (10 pixels a
+// metre). The side nearest the mark is the top (40 pixels; the left is
+// 50): one click on the upper arrow strip shows a metre more over it, the
+// window's top from 38.4 to 39.4 m. Zooming in: the band of 200 by 170
+// pixels centred on the mark reaches past the left and the top, so the
+// walk first clicks left 5 times (the mark to x 100, gridded 104, the band
+// from 4) and up 5 times (to y 90, gridded 88, from 3), then zooms to
+// 22.145 and 48.752 pixels a metre (as worked above): a view naming the
+// level from 40 pixels a metre names it after 2 steps. Room: no pile, so
+// the text may stand anywhere from x 0 to 100 (48 pixels past its ends, cut
+// at the picture's sides): 100 pixels for a text of 7 characters of 6, 42,
+// 45 with 1.5 clear either side; 40 pixels from the top and the foot, 10
+// from either side.
+TEST(TellNamedOneStepOut, NoteZoomStepsOneClickAndRoom) {
+  const FigureRecords zoomed = LevelPicture(false, true);
+  const std::vector<BrokenRule> broken = CheckFigure(zoomed, {kTwips});
+  ASSERT_EQ(broken.size(), 1u);
+  std::vector<ViewWindow> clicked;
+  const NamedOneStepOutTold told =
+      TellNamedOneStepOut(zoomed, broken[0], CentredWindow(), kTwips, [&](const ViewWindow& w) {
+        if (w.Scale == 10.0) {
+          clicked.push_back(w);
+          return w.Ymax > 38.4 + 0.5;
+        }
+        return w.Scale >= 40.0;
+      });
+  EXPECT_TRUE(told.note);
+  EXPECT_TRUE(told.zoom.named);
+  EXPECT_EQ(told.zoom.steps, 2);
+  EXPECT_EQ(told.zoom.scrolls, 10);
+  EXPECT_EQ(told.scrollDirection, 1);
+  EXPECT_TRUE(told.scrollNames);
+  ASSERT_EQ(clicked.size(), 1u);
+  EXPECT_NEAR(clicked[0].Ymax, 39.4, 1e-9);
+  EXPECT_NEAR(clicked[0].Xmin, 0.0, 1e-9);
+  EXPECT_DOUBLE_EQ(told.room.widestGap, 100.0);
+  EXPECT_DOUBLE_EQ(told.room.textWidth, 42.0);
+  EXPECT_DOUBLE_EQ(told.room.needed, 45.0);
+  EXPECT_DOUBLE_EQ(told.room.toTop, 40.0);
+  EXPECT_DOUBLE_EQ(told.room.toFoot, 40.0);
+  EXPECT_DOUBLE_EQ(told.room.toLeft, 10.0);
+  EXPECT_DOUBLE_EQ(told.room.toRight, 10.0);
+  EXPECT_EQ(OutcomeOf(told), "note shown, zooming in names it after 2 steps, a click names it, a gap holds its text");
+  // A gap of 44 pixels holds the text of 42 but not its 45 with clearance;
+  // one of 45 holds it.
+  NamedOneStepOutTold narrower = told;
+  narrower.room.widestGap = 44.0;
+  EXPECT_EQ(OutcomeOf(narrower), "note shown, zooming in names it after 2 steps, a click names it, no gap holds its text");
+  narrower.room.widestGap = 45.0;
+  EXPECT_EQ(OutcomeOf(narrower), OutcomeOf(told));
+  // Without the note, named by neither.
+  const NamedOneStepOutTold none =
+      TellNamedOneStepOut(LevelPicture(false, false), broken[0], CentredWindow(), kTwips,
+                          [](const ViewWindow&) { return false; });
+  EXPECT_FALSE(none.note);
+  EXPECT_FALSE(none.zoom.named);
+  EXPECT_FALSE(none.scrollNames);
+  EXPECT_EQ(OutcomeOf(none), "no note, zooming in never names it, a click does not, a gap holds its text");
+}
+
+// The arrow strip towards the nearest side of a 480 by 384 picture.
+TEST(ScrollTowards, TheSideNearestTheMark) {
+  EXPECT_EQ(ScrollTowards(CentredWindow(), {30.0, 192.0}), 3);   // left
+  EXPECT_EQ(ScrollTowards(CentredWindow(), {460.0, 192.0}), 2);  // right
+  EXPECT_EQ(ScrollTowards(CentredWindow(), {240.0, 20.0}), 1);   // top
+  EXPECT_EQ(ScrollTowards(CentredWindow(), {240.0, 370.0}), 0);  // foot
+}
+
 // A view zoomed in as far as it goes: the band of a zoom step (200 by 170
 // pixels) spans less than 0.3 m at 1 000 pixels a metre, and the window
 // zooms no further; at 100 pixels a metre it spans 2 m and zooms.

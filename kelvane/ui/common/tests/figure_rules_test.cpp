@@ -573,6 +573,42 @@ TEST(WhyUnnamed, PilesCloserThanItsTextIsWideAtItsHeight) {
   EXPECT_EQ(WhyUnnamed(r, UnnamedTwelve(r)), UnnamedReason::NoGapBetweenPiles);
 }
 
+TEST(MeasuredRoom, TheWidestGapAtItsLevelAgainstItsTextAndItsDistanceToEachEdge) {
+  // The level from x 20 to 60 at y 70, 10 pixels over the picture's foot;
+  // a text of it may stand from x 0 (48 pixels before its start, cut at
+  // the picture's side) to 100 (the other side). Piles from y 20 to 75,
+  // outlines at x 5 and 7, 35 and 37, 65 and 67, 95 and 97: gaps of 5, 2,
+  // 28, 2, 28, 2, 28, 2 and 3 pixels; the widest 28. "-12.000" is 7
+  // characters of 6 pixels, 42 pixels, 45 with 1.5 pixels clear of a line
+  // either side.
+  FigureRecords r = Picture();
+  Level(r, "-12.000", 20, 70, 60, 70);
+  for (double x = 5; x < 100; x += 30) {
+    Line(r, x, 20, x, 75);
+    Line(r, x + 2, 20, x + 2, 75);
+  }
+  LevelRoom room = MeasuredRoom(r, UnnamedTwelve(r));
+  EXPECT_DOUBLE_EQ(room.widestGap, 28.0);
+  EXPECT_DOUBLE_EQ(room.textWidth, 42.0);
+  EXPECT_DOUBLE_EQ(room.needed, 45.0);
+  EXPECT_DOUBLE_EQ(room.toTop, 70.0);
+  EXPECT_DOUBLE_EQ(room.toFoot, 10.0);
+  EXPECT_DOUBLE_EQ(room.toLeft, 20.0);
+  EXPECT_DOUBLE_EQ(room.toRight, 40.0);
+  EXPECT_EQ(WhyUnnamed(r, UnnamedTwelve(r)), UnnamedReason::NoGapBetweenPiles);
+  // Piles ending at y 65, over the level: nothing crosses it, the whole
+  // width of 100 is open.
+  for (FigureLine& l : r.lines) l.b.y = 65 * kPx;
+  room = MeasuredRoom(r, UnnamedTwelve(r));
+  EXPECT_DOUBLE_EQ(room.widestGap, 100.0);
+  // A number printed 4 pixels a character wide (24 for "+4.000"): the
+  // text of "-12.000" is 28 pixels, 31 with its clearance.
+  r.texts.push_back({"+4.000", {40 * kPx, 0, 64 * kPx, 12 * kPx}, 0});
+  room = MeasuredRoom(r, UnnamedTwelve(r));
+  EXPECT_DOUBLE_EQ(room.textWidth, 28.0);
+  EXPECT_DOUBLE_EQ(room.needed, 31.0);
+}
+
 TEST(WhyUnnamed, ABandTooThinGoesBeforePilesTooClose) {
   FigureRecords r = Picture();
   Level(r, "-12.000", 0, 40, 100, 40);
