@@ -157,7 +157,7 @@ bool SectionTextLayout::ReadsAsOther(const QRectF& box, const QString& text) con
 // as the pile's axis or outline, not as a leader, it ties its text to
 // nothing the engineer can follow (down its own pile to the tip it reads as
 // the pile itself).
-bool SectionTextLayout::RunsAlongAPile(QPointF a, QPointF b) const {
+bool SectionTextLayout::RunsDownAPile(QPointF a, QPointF b) const {
   const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
   if (!(length > kDotZone)) return false;
   for (int j = 1; j <= n_; ++j) {

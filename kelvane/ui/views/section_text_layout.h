@@ -446,7 +446,7 @@ class SectionTextLayout {
   void NameInColumn();
   void ColumnPlaces(Label& label) const;
   bool ReadsAsOther(const QRectF& box, const QString& text) const;
-  bool RunsAlongAPile(QPointF a, QPointF b) const;
+  bool RunsDownAPile(QPointF a, QPointF b) const;
 
   // A blank apart from every text, and a level on its line only sideways
   // and above: no two values touch and read as one.

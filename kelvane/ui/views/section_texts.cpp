@@ -576,7 +576,7 @@ void SectionTextLayout::Name(Label& label) {
       // Asked last, of a place that stands in every other way: a leader
       // that would run down a pile is no place at all, and spends none of
       // the picture's tries on the column.
-      if (p.column && RunsAlongAPile(p.anchor, end)) {
+      if (p.column && RunsDownAPile(p.anchor, end)) {
         ++columnTries_;
         continue;
       }

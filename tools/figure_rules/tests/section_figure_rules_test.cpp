@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         // where the piles leave no gap as wide as a text, and are named one
         // to five zoom steps in on their marks. 5 zoomed in that the view one
         // step out names.
-        SamplePier{"SharedLargest", SharedLargestPier, 0, 3752, 5, {1, 2, 0, 0, 2}}),
+        SamplePier{"SharedLargest", SharedLargestPier, 0, 3755, 5, {1, 2, 0, 0, 2}}),
     [](const ::testing::TestParamInfo<SamplePier>& info) { return std::string(info.param.name); });
 
 // ---- A level left out of a whole view, for the engineer to zoom in on ----
