@@ -69,49 +69,20 @@ void SectionTextLayout::NameInColumn() {
 // label offset at a time, nearest first, and up or down from the point to
 // the nearest room between the boundaries (Name asks BetweenLines).
 void SectionTextLayout::ColumnPlaces(Label& label) const {
-  struct Point {
-    QPointF at;
-    int pile;
-    double side = 0.0;
-  };
-  std::vector<Point> points;
-  for (const LevelLine* l : label.lines) {
-    const auto seen = Seen(l->a, l->b);
-    if (!seen) continue;
-    const QPointF a = seen->first, b = seen->second;
-    if (std::fabs(a.x() - b.x()) < 2.0 * kFarAlong) {
-      Point p{l->priority == kJoint ? b : QPointF((a.x() + b.x()) / 2.0, (a.y() + b.y()) / 2.0), l->pile};
-      // A layer top's leader starts at the side of its pile's outline
-      // that faces the text, as every leader to a layer top does.
-      if (l->pile != 0 && l->priority != kJoint && l->a != l->b) p.side = OutlineHalf(l->pile) - 1.0;
-      points.push_back(p);
-      continue;
-    }
-    const double lo = std::min(a.x(), b.x()), hi = std::max(a.x(), b.x());
-    const int count = std::min(kFarPoints, static_cast<int>((hi - lo) / kFarAlong));
-    for (int k = 0; k < count; ++k) {
-      const double x = lo + (hi - lo) * (k + 0.5) / count;
-      points.push_back({QPointF(x, LineYAt(a, b, x)), l->pile, 0.0});
-    }
-  }
-  const QPointF middle(w_.PicWidth / 2.0, w_.PicHeight / 2.0);
-  auto fromMiddle = [&](const Point& p) { return std::hypot(p.at.x() - middle.x(), p.at.y() - middle.y()); };
-  std::stable_sort(points.begin(), points.end(),
-                   [&](const Point& p, const Point& q) { return fromMiddle(p) < fromMiddle(q); });
-  if (points.size() > static_cast<std::size_t>(kColumnPoints)) points.resize(static_cast<std::size_t>(kColumnPoints));
+  const std::vector<LevelPoint> points = PointsNearTheMiddle(label, kColumnPoints);
   const double width = canvas_.TextWidth(label.text);
   std::vector<std::pair<int, Place>> column;
   // The side of the outline a leader leaves from faces the middle of the
   // text's ink, where its number is read, not of its leading blank.
   const double leading = width - Ink(QPointF(), label.text).width();
-  auto tied = [&](const Point& p, double left, double top) {
+  auto tied = [&](const LevelPoint& p, double left, double top) {
     const double middle = left + leading + (width - leading) / 2.0;
     const QPointF anchor(p.at.x() + (middle > p.at.x() ? p.side : -p.side), p.at.y());
     Place place = Tied(QPointF(left, top), p.pile, anchor);
     place.column = true;
     return place;
   };
-  for (const Point& p : points)
+  for (const LevelPoint& p : points)
     for (int k = -kColumnAside; k <= kColumnAside; ++k) {
       const double left = IntoPicture(p.at.x() - width / 2.0 + k * half_, width);
       // Over the point first; BetweenLines moves it to the nearest room
@@ -123,7 +94,7 @@ void SectionTextLayout::ColumnPlaces(Label& label) const {
   // Where the boundaries leave no room up to the deck (piles closer than
   // the text is wide under it), over the deck, the leader through it.
   if (!deckBounds_.isEmpty())
-    for (const Point& p : points)
+    for (const LevelPoint& p : points)
       for (int k = -kColumnAside / 2; k <= kColumnAside / 2; ++k)
         for (int step = 0; step <= kColumnSteps; ++step) {
           const double top = deckBounds_.top() - height_ - 1.0 - step * kTiedStep;

@@ -436,6 +436,19 @@ class SectionTextLayout {
   };
   double MiddleOfTheGap(const std::vector<Upright>& piles, double left, double top, double width) const;
 
+  // A point of a level in view that a leader may start from: `side` is
+  // how far from a pile's axis it leaves (a layer top's leader leaves from
+  // the outline's side facing its text).
+  struct LevelPoint {
+    QPointF at;
+    int pile;
+    double side = 0.0;
+  };
+  // The points of `label`'s lines in view (a mark at its point, a layer top
+  // at its pile, a few along a line across the picture), the `most`
+  // nearest the picture's middle, where the engineer looks, first.
+  std::vector<LevelPoint> PointsNearTheMiddle(const Label& label, int most) const;
+
   // The last resort of a level in view: places tied to its points by a
   // leader, nearest first.
   void FarPlaces(Label& label) const;

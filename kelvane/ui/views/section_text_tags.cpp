@@ -188,28 +188,16 @@ std::vector<Label> SectionTextLayout::Unnamed(bool deckAndSeaBed) const {
   return unnamed;
 }
 
-// The points of the level in view, a few along each line, and around each
-// the places over and under it and beside it, nearest first; each tied to
-// its point by a leader. A zoom on a crowded section leaves a level no room
-// at its line, and the engineer who zoomed to see it must find it named.
-void SectionTextLayout::FarPlaces(Label& label) const {
-  if (farTries_ <= 0 && crossingTries_ <= 0) return;
-  const std::vector<const LevelLine*>& lines = label.lines;
-  std::vector<Place>& at = label.places;
-  struct Point {
-    QPointF at;
-    int pile;
-    double side = 0.0;
-  };
-  std::vector<Point> points;
-  for (const LevelLine* l : lines) {
+std::vector<SectionTextLayout::LevelPoint> SectionTextLayout::PointsNearTheMiddle(const Label& label, int most) const {
+  std::vector<LevelPoint> points;
+  for (const LevelLine* l : label.lines) {
     const auto seen = Seen(l->a, l->b);
     if (!seen) continue;
     const QPointF a = seen->first, b = seen->second;
     if (std::fabs(a.x() - b.x()) < 2.0 * kFarAlong) {
       // A layer top across its pile's outline at the axis; a mark at a
       // change of section at its end.
-      Point p{l->priority == kJoint ? b : QPointF((a.x() + b.x()) / 2.0, (a.y() + b.y()) / 2.0), l->pile};
+      LevelPoint p{l->priority == kJoint ? b : QPointF((a.x() + b.x()) / 2.0, (a.y() + b.y()) / 2.0), l->pile};
       // A layer top's leader starts at the side of its pile's outline
       // that faces the text, as the leaders beside the pile do.
       if (l->pile != 0 && l->priority != kJoint && l->a != l->b) p.side = OutlineHalf(l->pile) - 1.0;
@@ -223,13 +211,23 @@ void SectionTextLayout::FarPlaces(Label& label) const {
       points.push_back({QPointF(x, LineYAt(a, b, x)), l->pile, 0.0});
     }
   }
-  if (points.empty()) return;
-  // The points nearest the picture's middle first: where the engineer looks.
   const QPointF middle(w_.PicWidth / 2.0, w_.PicHeight / 2.0);
-  auto fromMiddle = [&](const Point& p) { return std::hypot(p.at.x() - middle.x(), p.at.y() - middle.y()); };
+  auto fromMiddle = [&](const LevelPoint& p) { return std::hypot(p.at.x() - middle.x(), p.at.y() - middle.y()); };
   std::stable_sort(points.begin(), points.end(),
-                   [&](const Point& p, const Point& q) { return fromMiddle(p) < fromMiddle(q); });
-  if (points.size() > static_cast<std::size_t>(kFarPoints)) points.resize(static_cast<std::size_t>(kFarPoints));
+                   [&](const LevelPoint& p, const LevelPoint& q) { return fromMiddle(p) < fromMiddle(q); });
+  if (points.size() > static_cast<std::size_t>(most)) points.resize(static_cast<std::size_t>(most));
+  return points;
+}
+
+// The points of the level in view, a few along each line, and around each
+// the places over and under it and beside it, nearest first; each tied to
+// its point by a leader. A zoom on a crowded section leaves a level no room
+// at its line, and the engineer who zoomed to see it must find it named.
+void SectionTextLayout::FarPlaces(Label& label) const {
+  if (farTries_ <= 0 && crossingTries_ <= 0) return;
+  std::vector<Place>& at = label.places;
+  const std::vector<LevelPoint> points = PointsNearTheMiddle(label, kFarPoints);
+  if (points.empty()) return;
   const double width = label.width;
   // The places as numbers first: most levels take one of the nearest, and
   // a crowded view asks for thousands.
@@ -245,7 +243,7 @@ void SectionTextLayout::FarPlaces(Label& label) const {
   for (bool throughDeck : {false, true}) {
     if ((throughDeck && !label.seaBed) || farTries_ <= 0) break;
     for (std::size_t i = 0; i < points.size(); ++i) {
-      const Point& p = points[i];
+      const LevelPoint& p = points[i];
       // Through the deck only to the sea bed as drawn, away from the piles.
       if (throughDeck && p.pile != 0) continue;
       const double x = p.at.x(), y = p.at.y();
@@ -276,7 +274,7 @@ void SectionTextLayout::FarPlaces(Label& label) const {
   // that may cross piles on its way to the level's point, marked by a dot.
   const auto deck = std::stable_partition(far.begin(), far.end(), [](const Far& f) { return !f.throughDeck; });
   auto place = [&](const Far& f, bool crossing) {
-    const Point& p = points[f.point];
+    const LevelPoint& p = points[f.point];
     const double into = IntoPicture(f.left, width);
     const QPointF anchor(p.at.x() + (into + width / 2.0 > p.at.x() ? p.side : -p.side), p.at.y());
     Place tied = Tied(QPointF(into, f.top), p.pile, anchor);
