@@ -134,7 +134,7 @@ bool SectionTextLayout::RunsDownAPile(QPointF a, QPointF b) const {
   for (int j = 1; j <= n_; ++j) {
     const auto axis = AxisOf(j);
     if (!axis) continue;
-    const auto& [c, d] = *axis;
+    const QPointF c = axis->first, d = axis->second;
     const double half = OutlineHalf(j) + 1.0;
     if (std::max(c.x(), d.x()) + half < std::min(a.x(), b.x()) ||
         std::min(c.x(), d.x()) - half > std::max(a.x(), b.x()))

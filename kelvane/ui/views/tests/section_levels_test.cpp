@@ -673,7 +673,8 @@ TEST(SectionLevels, AChangeOfSectionBoxedByPilesAndBoundariesIsNamedOnADottedLea
   auto onTheText = [&](QPointF p) { return ink.adjusted(-2 * kPx, -2 * kPx, 2 * kPx, 2 * kPx).contains(p); };
   int leaders = 0;
   for (const DrawRecord& r : painted.canvas.Of(DrawRecord::Kind::Line)) {
-    for (const auto& [at, end] : {std::pair(r.a, r.b), std::pair(r.b, r.a)}) {
+    for (const auto& ends : {std::pair(r.a, r.b), std::pair(r.b, r.a)}) {
+      const QPointF at = ends.first, end = ends.second;
       if (!onAMark(at) || !onTheText(end)) continue;
       ++leaders;
       EXPECT_TRUE(std::any_of(dots.begin(), dots.end(), [&](QPointF d) {
@@ -811,15 +812,18 @@ TEST(SectionLevels, ALevelTiedToADotStandsOnNoOtherLevelsLine) {
       // Tied: a leader from a dot to the text's edge.
       bool fromADot = false;
       for (const DrawRecord& r : painted.canvas.Of(DrawRecord::Kind::Line))
-        for (const auto& [at, end] : {std::pair(r.a / kPx, r.b / kPx), std::pair(r.b / kPx, r.a / kPx)})
+        for (const auto& ends : {std::pair(r.a / kPx, r.b / kPx), std::pair(r.b / kPx, r.a / kPx)}) {
+          const QPointF at = ends.first, end = ends.second;
           fromADot = fromADot || (ink.adjusted(-2, -2, 2, 2).contains(end) &&
                                   std::any_of(dots.begin(), dots.end(), [&](QPointF d) {
                                     return std::hypot(d.x() - at.x(), d.y() - at.y()) < 0.5;
                                   }));
+        }
       if (!fromADot) continue;
       ++tied;
       const double own = PictureY(w, value);
-      for (const auto& [a, b] : levelLines) {
+      for (const auto& line : levelLines) {
+        const QPointF a = line.first, b = line.second;
         const double lo = std::max(ink.left(), std::min(a.x(), b.x()));
         const double hi = std::min(ink.right(), std::max(a.x(), b.x()));
         if (lo > hi || a.x() == b.x()) continue;
@@ -864,7 +868,8 @@ TEST(SectionLevels, ADottedLeaderRunsAlongNoPile) {
   ASSERT_FALSE(dots.empty());
   int leaders = 0;
   for (const DrawRecord& r : painted.canvas.Of(DrawRecord::Kind::Line)) {
-    for (const auto& [at, end] : {std::pair(r.a / kPx, r.b / kPx), std::pair(r.b / kPx, r.a / kPx)}) {
+    for (const auto& ends : {std::pair(r.a / kPx, r.b / kPx), std::pair(r.b / kPx, r.a / kPx)}) {
+      const QPointF at = ends.first, end = ends.second;
       if (std::none_of(dots.begin(), dots.end(),
                        [&](QPointF d) { return std::hypot(d.x() - at.x(), d.y() - at.y()) < 0.5; }))
         continue;
@@ -999,7 +1004,8 @@ TEST(SectionLevels, LevelsAtTheFootOfACrowdedZoomStandOverTheDeckTiedToTheirPoin
     int tied = 0;
     for (const DrawRecord& l : painted.canvas.Of(DrawRecord::Kind::Line)) {
       if (l.color != kWhite || l.style != 0) continue;
-      for (const auto& [onText, at] : {std::pair(l.a, l.b), std::pair(l.b, l.a)}) {
+      for (const auto& ends : {std::pair(l.a, l.b), std::pair(l.b, l.a)}) {
+        const QPointF onText = ends.first, at = ends.second;
         if (!grown.contains(onText) || std::fabs(at.y() - row * kPx) > 0.5 * kPx) continue;
         // Its point is marked by a dot; a tip's is the tip itself.
         if (std::none_of(dots.begin(), dots.end(), [&](QPointF d) { return near(d, at, 0.5 * kPx); })) continue;
