@@ -21,6 +21,7 @@
 #include "kelvane/ui/views/section_labels.h"
 #include "kelvane/ui/views/section_painting.h"
 #include "kelvane/ui/views/section_texts.h"
+#include "platform/sanitized_build.h"
 #include "tools/figure_rules/section_figure_views.h"
 #include "tools/project_files/project_files.h"
 
@@ -65,6 +66,10 @@ struct SamplePier {
 class SectionFigureRules : public ::testing::TestWithParam<SamplePier> {};
 
 TEST_P(SectionFigureRules, EveryViewKeepsTheRules) {
+  // The largest pier's zoom walks paint thousands of views: minutes under
+  // the sanitizers, which the smaller piers' walks exercise as well.
+  if (dravik::platform::kSanitizedBuild && std::string(GetParam().name) == "SharedLargest")
+    GTEST_SKIP() << "left to the builds without sanitizers";
   FigureRuleCounts counts;
   CheckSectionViews(GetParam().data(), GetParam().name, counts, 10);
   EXPECT_GT(counts.views, 0);
