@@ -177,23 +177,29 @@ Status ReportGenerator::WriteSectionForceFigure(int n) {
     }
   }
 
-  // 5. Length labels every 10 m beside the zero line, without ticks: a
-  // quarter of their height off it, not across it, starting at their
-  // position on its right, else on its left, else ending there on the
-  // right or the left: the first of these places no curve runs through.
-  // Where curves run through all four (a long beam of many short spans,
-  // whose curves cross the zero line at almost every station), the label
-  // moves away from the line at its station, a quarter of its height at a
-  // time and nearer side first, to the first place clear of every curve,
-  // and a thin line along its station from the zero line ties it there.
-  // It moves only so far that its near edge stays within four heights
-  // (280, 11 mm) of the zero line, short of the first value of the densest
-  // axis (5 divisions, 340 out): so it still reads as a length on the zero
-  // line and never as a value at a curve's tip. And it takes no place whose
-  // tie would run mostly under a curve's stroke, where the tie is not
-  // seen. Where one label finds no clear place there, the curves leave the
-  // zero line no room for the scale: the figure's whole length scale
-  // stands in the margin beyond the value axes' ends instead (below).
+  // 5. Length labels every 10 m beside the zero line, each read at its
+  // own station: centred on it, on the zero line's right, else its left,
+  // where no curve runs through the label. Where curves run through both,
+  // the label stands off the station's centre, tied to it by a tick: a thin
+  // line along its station from the zero line to the label's near edge,
+  // the label starting at the tick (right, then left) or ending there. A
+  // label off centre without its tick would read as naming a place a label
+  // length from its station, its end read as its start. Where curves run
+  // through all of these (a long beam of many short spans, whose curves
+  // cross the zero line at almost every station), the label moves away
+  // from the line at its station, a quarter of its height at a time and
+  // nearer side first, to the first place clear of every curve, the tick
+  // drawn out to it. It moves only so far that its near edge stays within
+  // four heights (280, 11 mm) of the zero line, short of the first value
+  // of the densest axis (5 divisions, 340 out): so it still reads as a
+  // length on the zero line and never as a value at a curve's tip. And its
+  // tick may not run mostly under a curve's stroke, where it is not seen
+  // (beside the zero line the tick is a quarter of a height short: a
+  // stroke along it runs along the station up to the label itself, and
+  // marks it as the tick would). Where one label finds no clear place
+  // there, the curves leave the zero line no room for the scale: the
+  // figure's whole length scale stands in the margin beyond the value
+  // axes' ends instead (below).
   const int T = FigTextSize;
   struct Label {
     std::string text;
@@ -219,16 +225,18 @@ Status ReportGenerator::WriteSectionForceFigure(int n) {
     for (const CurveCommand& c : curves)
       if (c.comment.empty() && std::max(c.a.y, c.b.y) >= at - length - 8 && std::min(c.a.y, c.b.y) <= at + length + 8)
         near.push_back(&c);
-    // The lines through a place: the curves' segments, and the frame's top
-    // line (300), which the last label of a beam whose length is near a
-    // multiple of 10 m would reach over.
+    // The lines through a place: the curves' segments, the moment axis'
+    // base line (5050), which a label at the beam's start centred on its
+    // station would reach over, and the frame's top line (300), which the
+    // last label of a beam whose length is near a multiple of 10 m would.
     auto crossings = [&](int left, int foot) {
-      int n = foot - length + along <= 300 ? 1 : 0;
+      const double top = foot - length + along, bottom = foot - along;
+      int n = top <= 300 ? 1 : 0;
+      if (bottom + 1.25 * (3 - 1) >= 5050) ++n;  // the axis line's pen 3 reaches 2.5 beyond a thin line
       for (const CurveCommand* c : near) {
         const double reach = 1.25 * (std::max(c->pen, 1) - 1);
         if (geometry::SegmentMeetsBox(c->a.x, c->a.y, c->b.x, c->b.y,
-                                      {left + across - reach, foot - length + along - reach,
-                                       left + T - across + reach, foot - along + reach}))
+                                      {left + across - reach, top - reach, left + T - across + reach, bottom + reach}))
           ++n;
       }
       return n;
@@ -237,8 +245,10 @@ Status ReportGenerator::WriteSectionForceFigure(int n) {
     struct Place {
       int left, foot;
     };
-    std::vector<Place> places = {{right, at}, {left, at}, {right, at + length}, {left, at + length}};
-    const int beside = static_cast<int>(places.size());
+    const int centred = at + length / 2;
+    std::vector<Place> places = {{right, centred}, {left, centred}, {right, at},
+                                 {left, at},       {right, at + length}, {left, at + length}};
+    const int untied = 2, beside = static_cast<int>(places.size());
     // Further out, its near edge within four heights of the zero line; a
     // label does not end below the moment axis, where its scale prints.
     const int step = std::max(T / 4, 1);  // a text size below 4 still moves on
@@ -249,9 +259,9 @@ Status ReportGenerator::WriteSectionForceFigure(int n) {
         places.push_back({left - shift, foot});
       }
     }
-    // The near edge of a moved label, where its tie ends.
+    // The near edge of a label off centre, where its tick ends.
     auto nearEdge = [&](const Place& p) { return p.left > 2200 ? p.left : p.left + T; };
-    // Whether the tie of a place runs more than half its length under a
+    // Whether the tick of a place runs more than half its length under a
     // curve's stroke (half a pen's width, 1.25 a pen number, either side
     // of the segment): counted at each unit along it.
     auto tieHidden = [&](const Place& p) {
@@ -288,13 +298,13 @@ Status ReportGenerator::WriteSectionForceFigure(int n) {
       roomOnTheZeroLine = false;
     }
     const Place& place = places[chosen];
-    labels.push_back({t, at, place.left, place.foot, chosen >= beside});
+    labels.push_back({t, at, place.left, place.foot, chosen >= untied});
   }
   if (roomOnTheZeroLine) {
     for (const Label& l : labels) {
       f.Text(l.left + T, l.foot, T, T, 90, 2, l.text);
-      // Moved off the zero line: the thin line at its station from the
-      // zero line to the label's near edge.
+      // Off its station's centre: the tick at its station from the zero
+      // line to the label's near edge.
       if (l.tied) f.Line(2200, l.at, l.left > 2200 ? l.left : l.left + T, l.at, 0, 1);
     }
   } else {

@@ -193,16 +193,23 @@ TEST_F(SectionForceFigureTest, LengthLabelsEveryTenMetres) {
   // Turned by 90 degrees a label's glyphs stand left of its baseline, 70
   // wide: at 2200 + 70 / 4 + 70 = 2287 they run from 2217, right of the
   // zero line at 2200 and clear of it; on the left, at 2200 - 17 = 2183,
-  // from 2113. 5050 - trunc(10 x 4700 / 24) = 3092.
+  // from 2113. 5050 - trunc(10 x 4700 / 24) = 3092. A label stands centred
+  // on its station (its foot half its length below it) where it can.
   // At 0 m and at 10 m a member starts with moment 0 rising to the right
   // (680 per kN·m): 0.1 m on, 0.8 x 0.1 - 0.08 x 0.01 = 0.079 kN·m, x = 2254,
-  // through the label's place on the right; the shear stands 1360 off. The
-  // labels go left (the shear's join from -1 to 1 at 10 m runs along the
-  // label's foot, through no glyph). At 20 m the moment (1.51, x = 3230) and the shear
-  // (-0.49, x = 1533) are far off both places: right.
+  // through the label's places on the right, and the first member ends so
+  // below 10 m; the shear's join from -1 to 1 at 10 m runs through both
+  // places centred on 10 m, and the moment axis' base line at 5050 through
+  // both centred on 0 m. Those labels start at their station on the left
+  // (the join runs along the foot of "10", through no glyph), each on its
+  // tick from the zero line. At 20 m the moment (1.51, x = 3230) and the
+  // shear (-0.49, x = 1533) are far off both places: centred on the right,
+  // foot 1134 + 35.
   EXPECT_TRUE(HasText(lines, "K 2183 5050   70   70   90 2", "0"));
   EXPECT_TRUE(HasText(lines, "K 2183 3092   70   70   90 2", "10"));
-  EXPECT_TRUE(HasText(lines, "K 2287 1134   70   70   90 2", "20"));
+  EXPECT_TRUE(HasText(lines, "K 2287 1169   70   70   90 2", "20"));
+  EXPECT_EQ(LinesOfPen(lines, " 0 1"),
+            (std::vector<std::string>{"L 2200 5050 2183 5050 0 1", "L 2200 3092 2183 3092 0 1"}));
   EXPECT_TRUE(HasText(lines, "K  260 6100  120  120   90 2", Sj("〔上部工〕常時")));
   EXPECT_EQ(Count(lines, "#" + Sj("    せん断力  S")), 2);
   EXPECT_EQ(Count(lines, "#" + Sj("   モーメント M")), 2);
@@ -228,15 +235,21 @@ TEST_F(SectionForceFigureTest, TheZeroLineLeavesTheMomentScalesZeroClear) {
   }
 }
 
-// Where curves run through both places above a length label's position it
-// ends there instead. Beam 20 m: FigYMax 21, 4700 / 21 = 223.8 per m; 10 m
-// at 5050 - 2238 = 2812. Above 10 m the moment of the second member rises
-// to the right (0.06 kN·m at 10.1 m, x = 2240) through the right place
+// Where curves run through both places above a length label's station
+// (and so through both centred on it) it ends there instead, on its tick.
+// Beam 20 m, FigYMax 21, 4700 / 21 = 223.8 per m; 10 m at 5050 - 2238 =
+// 2812. Above 10 m the moment of the second member rises to the right
+// (0.06 kN·m at 10.1 m, x = 2240) through the right place
 // (2217 to 2287) and its shear, -0.05 kN at 1360 per kN, stands at x = 2132
 // in the left place (2113 to 2183); below 10 m the first member's moment is
 // 0 (on the zero line) and its shear 1 (x = 3560): the label ends at 2812
-// on the right, its foot 70 lower.
-TEST_F(SectionForceFigureTest, ALengthLabelCrossedAboveOnBothSidesEndsAtItsPosition) {
+// on the right, its foot 70 lower, a tick from the zero line to 2217 at
+// 2812. "0" starts at its station on the right, on its tick (centred it
+// would reach over the moment axis' base line at 5050); "20" at 574 too:
+// centred, it would reach down to where the second member's moment comes
+// back to the zero line from the right (0.04 at 19.95 m, x = 2227, about
+// 585), and the shear's dashes at 2132 run on the left.
+TEST_F(SectionForceFigureTest, ALengthLabelCrossedAboveOnBothSidesEndsAtItsStationOnItsTick) {
   Add(0, {0, 5, 10}, {1, 1, 1}, {0, 0, 0});
   Add(0, {0, 5, 10}, {-0.05, -0.05, -0.05}, {0, 2, 0});
   ASSERT_TRUE(report.WriteSectionForceFigure(0));
@@ -244,22 +257,36 @@ TEST_F(SectionForceFigureTest, ALengthLabelCrossedAboveOnBothSidesEndsAtItsPosit
   EXPECT_TRUE(HasText(lines, "K 2287 5050   70   70   90 2", "0"));
   EXPECT_TRUE(HasText(lines, "K 2287 2882   70   70   90 2", "10"));
   EXPECT_TRUE(HasText(lines, "K 2287  574   70   70   90 2", "20"));
+  EXPECT_EQ(LinesOfPen(lines, " 0 1"), (std::vector<std::string>{"L 2200 5050 2217 5050 0 1", "L 2200 2812 2217 2812 0 1",
+                                                                 "L 2200  574 2217  574 0 1"}));
+  ExpectFigureSound(folder / "ZM_JB0.PZK");
 }
 
 // The last label of a beam just short of a multiple of 10 m stands at the
-// top of the diagram: beam 89.5 m, FigYMax 90, 90 m at 5050 - 4700 = 350.
-// Read upwards from there its glyphs (70 long) would reach 280, over the
-// frame's top line at 300; it ends at its position instead, foot 420. The
-// moment 0 runs along the zero line and the shear 1 stands at x = 3560:
-// no curve comes near either side, so 80 m (5050 - 4177 = 873) stands
-// upwards from its position on the right.
-TEST_F(SectionForceFigureTest, TheLastLengthLabelEndsAtItsPositionBelowTheFramesTop) {
+// top of the diagram. The moment 0 runs along the zero line and the shear 1
+// stands at x = 3560: no curve comes near either side. Beam 89.5 m,
+// FigYMax 90, 90 m at 5050 - 4700 = 350: "90" (70 long) centred on it,
+// foot 385, has its glyphs from 381.5 up to 318.5, under the frame's top
+// line at 300; 80 m (5050 - 4177 = 873) centred too, foot 908. Beam 99.5
+// m, FigYMax 100, 100 m at 350: "100" (105 long) centred, foot 350 + 52,
+// would reach 300, and from its station 248: it ends at its station, foot
+// 455, on its tick; 90 m at 5050 - 4230 = 820, centred, foot 855.
+TEST_F(SectionForceFigureTest, TheLastLengthLabelStaysBelowTheFramesTop) {
   Add(0, {0, 89.5}, {1, 1}, {0, 0});
   ASSERT_TRUE(report.WriteSectionForceFigure(0));
-  const auto lines = File("ZM_JB0.PZK");
-  EXPECT_TRUE(HasText(lines, "K 2287  873   70   70   90 2", "80"));
-  EXPECT_TRUE(HasText(lines, "K 2287  420   70   70   90 2", "90"));
-  EXPECT_FALSE(HasText(lines, "K 2287  350   70   70   90 2", "90"));
+  auto lines = File("ZM_JB0.PZK");
+  EXPECT_TRUE(HasText(lines, "K 2287  908   70   70   90 2", "80"));
+  EXPECT_TRUE(HasText(lines, "K 2287  385   70   70   90 2", "90"));
+  EXPECT_EQ(LinesOfPen(lines, " 0 1"), std::vector<std::string>{"L 2200 5050 2217 5050 0 1"});
+  report.CaseForces[0].clear();
+  Add(0, {0, 99.5}, {1, 1}, {0, 0});
+  ASSERT_TRUE(report.WriteSectionForceFigure(0));
+  lines = File("ZM_JB0.PZK");
+  EXPECT_TRUE(HasText(lines, "K 2287  855   70   70   90 2", "90"));
+  EXPECT_TRUE(HasText(lines, "K 2287  455   70   70   90 2", "100"));
+  EXPECT_EQ(LinesOfPen(lines, " 0 1"),
+            (std::vector<std::string>{"L 2200 5050 2217 5050 0 1", "L 2200  350 2217  350 0 1"}));
+  ExpectFigureSound(folder / "ZM_JB0.PZK");
 }
 
 // Where curves run through every place beside the zero line, a length
@@ -351,17 +378,25 @@ TEST_F(SectionForceFigureTest, ALengthLabelTakesNoPlaceWhoseStationLineACurveCov
   EXPECT_TRUE(Has(lines, "L 1940 2812 2251 2812 0 6"));
   EXPECT_TRUE(Has(lines, "L 2251 2790  712 2790 0 6"));
   EXPECT_TRUE(HasText(lines, "K 2389 2812   70   70   90 2", "10"));
-  EXPECT_EQ(LinesOfPen(lines, " 0 1"), std::vector<std::string>{"L 2200 2812 2319 2812 0 1"});
+  // "0" starts at its station on the right on its tick (the shear, 0 on an
+  // axis of -0.3 to 0.3, runs along the zero line; the moment 0.35 at 3687).
+  EXPECT_EQ(LinesOfPen(lines, " 0 1"),
+            (std::vector<std::string>{"L 2200 5050 2217 5050 0 1", "L 2200 2812 2319 2812 0 1"}));
   ExpectFigureSound(folder / "ZM_JB0.PZK");
 }
 
-// A label that stands beside the zero line has no such line: the beam of
-// LengthLabelsEveryTenMetres places every label in one of its four places.
-TEST_F(SectionForceFigureTest, ALabelBesideTheZeroLineHasNoStationLine) {
+// A label centred on its station has no tick; one that starts or ends there
+// has one, a quarter of a height long from the zero line to its near edge.
+// The beam of LengthLabelsEveryTenMetres: "0" and "10" start at their
+// stations on the left, "20" stands centred on the right.
+TEST_F(SectionForceFigureTest, ALabelOffItsStationsCentreHasItsTickAndACentredOneNone) {
   Add(0, {0, 5, 10}, {1, 0, -1}, {0, 2, 0});
   Add(0, {0, 6.7, 13.4}, {1, 0, -1}, {0, 2, 0});
   ASSERT_TRUE(report.WriteSectionForceFigure(0));
-  EXPECT_EQ(LinesOfPen(File("ZM_JB0.PZK"), " 0 1"), std::vector<std::string>{});
+  const auto lines = File("ZM_JB0.PZK");
+  EXPECT_TRUE(HasText(lines, "K 2287 1169   70   70   90 2", "20"));
+  EXPECT_EQ(LinesOfPen(lines, " 0 1"),
+            (std::vector<std::string>{"L 2200 5050 2183 5050 0 1", "L 2200 3092 2183 3092 0 1"}));
 }
 
 // A thick stroke reaches further than a thin one. Two members of 10 m,
@@ -369,11 +404,13 @@ TEST_F(SectionForceFigureTest, ALabelBesideTheZeroLineHasNoStationLine) {
 // first (x = 2200, the axis -1.25 to 1.25 at 1360 per unit) and 1 on the
 // second (x = 500 + trunc(2.25 x 1360) = 3560); the join at 10 m runs from
 // 2200 to 3560 along the station. The shear is -1 throughout (x = 840).
-// The label 10 starting at its station on the right has glyphs 2224 to
-// 2280 across and 2745 to 2809 along: the join's middle line passes 3 below
-// them, but its stroke (pen 6, 15 wide) reaches 7.5 either side, into the
-// glyphs: the label stands on the left (2113, glyphs 2120 to 2176), which
-// the join does not reach. 0 and 20 start at theirs on the right.
+// The label 10 centred on its station on the right has the join through its
+// glyphs (2224 to 2280 across, 2780 to 2844 along); on the left (2113,
+// glyphs 2120 to 2176) the join's middle line ends 24 right of them, and
+// its stroke (pen 6, 15 wide) reaches 7.5 beyond that end, 16.5 short of
+// them: the label stands there, foot 2812 + 35. "0" starts at its station
+// on the right on its tick (centred it would reach over the moment axis'
+// line), "20" stands centred on the right, foot 609.
 TEST_F(SectionForceFigureTest, ALengthLabelKeepsClearOfAThickStrokeBesideIt) {
   Add(0, {0, 10}, {-1, -1}, {0, 0});
   Add(0, {0, 10}, {-1, -1}, {1, 1});
@@ -381,10 +418,10 @@ TEST_F(SectionForceFigureTest, ALengthLabelKeepsClearOfAThickStrokeBesideIt) {
   const auto lines = File("ZM_JB0.PZK");
   EXPECT_TRUE(Has(lines, "L 2200 2812 3560 2812 0 6"));
   EXPECT_TRUE(HasText(lines, "K 2287 5050   70   70   90 2", "0"));
-  EXPECT_TRUE(HasText(lines, "K 2183 2812   70   70   90 2", "10"));
-  EXPECT_TRUE(HasText(lines, "K 2287  574   70   70   90 2", "20"));
+  EXPECT_TRUE(HasText(lines, "K 2183 2847   70   70   90 2", "10"));
+  EXPECT_TRUE(HasText(lines, "K 2287  609   70   70   90 2", "20"));
   EXPECT_EQ(MarginTicks(lines), std::vector<std::string>{});
-  EXPECT_EQ(LinesOfPen(lines, " 0 1"), std::vector<std::string>{});
+  EXPECT_EQ(LinesOfPen(lines, " 0 1"), std::vector<std::string>{"L 2200 5050 2217 5050 0 1"});
   ExpectFigureSound(folder / "ZM_JB0.PZK");
 }
 
@@ -433,7 +470,10 @@ TEST_F(SectionForceFigureTest, EmptyCaseGivesTheFrameAndTheLabelZero) {
   EXPECT_EQ(report.FigureFileName(), "ZM_JB10.PZK");
   EXPECT_DOUBLE_EQ(report.FigLengthScale, 4700.0);
   const auto lines = File("ZM_JB10.PZK");
+  // Centred on 5050 it would reach over the moment axis' base line: it
+  // starts there, on its tick.
   EXPECT_TRUE(HasText(lines, "K 2287 5050   70   70   90 2", "0"));
+  EXPECT_TRUE(Has(lines, "L 2200 5050 2217 5050 0 1"));
   EXPECT_EQ(Count(lines, "#" + Sj("    せん断力  S")), 0);
   // The labels run while v <= 1: no "10".
   EXPECT_EQ(Count(lines, "10"), 0);
