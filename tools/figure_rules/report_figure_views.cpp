@@ -152,8 +152,44 @@ FigureRecords RecordReportFigure(const viewer::Figure& figure, const std::vector
   return r;
 }
 
+int LengthLabelStation(int v, double roundedLength) {
+  return 5050 - static_cast<int>(std::trunc(v * (4700.0 / roundedLength)));
+}
+
+std::vector<LengthLabelOffStation> LengthLabelsOffStation(const FigureRecords& records, double roundedLength) {
+  std::vector<LengthLabelOffStation> off;
+  for (const FigureText& t : records.texts) {
+    if (t.text.empty() || t.text.size() > 6 ||
+        !std::all_of(t.text.begin(), t.text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      continue;
+    const double station = LengthLabelStation(std::atoi(t.text.c_str()), roundedLength);
+    // The labels stand turned by 90 degrees: across them is x, and their
+    // ink fills 0.8 of their character height that way.
+    const double height = t.ink.Width() / (1.0 - kBlankAbove - kBlankBelow);
+    // Centred: its middle within an eighth of its height of the station
+    // (the halving of an odd length, a unit, and the blank at its ends).
+    const double slack = height / 8;
+    const double middle = (t.ink.top + t.ink.bottom) / 2;
+    if (std::abs(middle - station) <= slack) continue;
+    // Tied: a line along the station (a unit or two off, the truncation of
+    // figure coordinates) ends at the label's near side, out of it, while
+    // the station lies along the label or at one of its ends.
+    const double touch = (kBlankAbove + 0.05) * height;
+    const bool along = t.ink.top - slack <= station && station <= t.ink.bottom + slack;
+    const bool tied = along && std::any_of(records.lines.begin(), records.lines.end(), [&](const FigureLine& l) {
+      if (std::abs(l.a.y - station) > 2 || std::abs(l.b.y - station) > 2) return false;
+      const double from = std::min(l.a.x, l.b.x), to = std::max(l.a.x, l.b.x);
+      if (to - from < 1) return false;
+      return (to <= t.ink.left + 1 && to >= t.ink.left - touch) ||
+             (from >= t.ink.right - 1 && from <= t.ink.right + touch);
+    });
+    if (!tied) off.push_back({t.text, {(t.ink.left + t.ink.right) / 2, station}});
+  }
+  return off;
+}
+
 long ReportFigureCounts::Kind::Total() const {
-  long total = 0;
+  long total = labelsOffStation;
   for (long n : broken) total += n;
   return total;
 }
@@ -187,6 +223,30 @@ std::optional<ModelNumbers> ReadModelNumbers(const fs::path& programFolder) {
 
 bool NumbersModel(const std::string& kind) { return kind == "ZM_FRM" || kind == "ZM_FLD"; }
 
+// The beam length of each load case's section-force figure rounded up to
+// the next whole metre, from the section forces the report reads; nothing
+// where they cannot be read.
+std::optional<std::vector<double>> ReadRoundedBeamLengths(const fs::path& programFolder) {
+  mirolet::ReportGenerator report(programFolder);
+  if (!report.ReadPrintFlag()) return std::nullopt;
+  mirolet::ReportRunKeys keys;
+  keys.PrintFlag = report.PrintFlag;
+  if (!mirolet::ReadSectionForces(programFolder, keys, report)) return std::nullopt;
+  std::vector<double> lengths;
+  for (const auto& records : report.CaseForces) {
+    double length = 0.0;
+    for (const mirolet::JbkForceRecord& r : records)
+      if (!r.Position.empty() && std::isfinite(r.Position.back())) length += r.Position.back();
+    lengths.push_back(std::trunc(length) + 1.0);
+  }
+  return lengths;
+}
+
+// The load case of a section-force figure's file name ("ZM_JB10.PZK" is 10).
+int SectionForceCase(const std::string& fileName) {
+  return std::atoi(fs::path(fileName).stem().string().substr(5).c_str());
+}
+
 }  // namespace
 
 void CheckReportFigures(const fs::path& programFolder, const std::string& pier, ReportFigureCounts& counts,
@@ -194,6 +254,7 @@ void CheckReportFigures(const fs::path& programFolder, const std::string& pier, 
   ++counts.reports;
   viewer::PrintFolder folder(programFolder);
   const std::optional<ModelNumbers> numbers = ReadModelNumbers(programFolder);
+  std::optional<std::optional<std::vector<double>>> lengths;  // read at the first section-force figure
   std::set<std::string> seen;
   for (const std::string& chapter : folder.ChapterFileNames()) {
     printdata::ChapterReader reader(folder, chapter, printdata::ChapterReader::Fields::RunningOnly);
@@ -211,6 +272,22 @@ void CheckReportFigures(const fs::path& programFolder, const std::string& pier, 
       const int leftOut = kelvane::ui::ValuesLeftOut(records, ReportFigureLimits());
       k.leavingOut += leftOut > 0 ? 1 : 0;
       k.valuesLeftOut += leftOut;
+      if (kind == "ZM_JB") {
+        if (!lengths) lengths = ReadRoundedBeamLengths(programFolder);
+        const int n = SectionForceCase(figure.name);
+        if (*lengths && n >= 0 && n < static_cast<int>((*lengths)->size())) {
+          for (const LengthLabelOffStation& o : LengthLabelsOffStation(records, (**lengths)[n])) {
+            ++k.labelsOffStation;
+            if (counts.offStationCases.size() < casesKept) {
+              char at[64];
+              std::snprintf(at, sizeof at, " at (%.0f, %.0f)", o.at.x, o.at.y);
+              counts.offStationCases.push_back(pier + ", " + figure.name + ": " + o.text + at);
+            }
+          }
+        } else {
+          counts.failures.push_back(pier + ", " + figure.name + ": the section forces cannot be read");
+        }
+      }
       for (const kelvane::ui::BrokenRule& b : kelvane::ui::CheckFigure(records, ReportFigureLimits())) {
         const auto r = static_cast<std::size_t>(b.rule);
         ++k.broken[r];
@@ -330,6 +407,7 @@ int ReportFigureRulesMain(int argc, char** argv) {
     std::string name;
     std::optional<fs::path> project;
     std::optional<int> population, large;
+    std::optional<fs::path> folder;  // a program folder the report program has run in, checked as it stands
   };
   std::vector<Pier> piers;
   int densePlans = 0;
@@ -343,33 +421,41 @@ int ReportFigureRulesMain(int argc, char** argv) {
       densePanels = false;
     } else if (a == "--keep-plans" && i + 1 < argc) {
       denseKept = fs::path(argv[++i]);
+    } else if (a == "--folder" && i + 1 < argc) {
+      const fs::path folder = argv[++i];
+      piers.push_back({folder.string(), std::nullopt, std::nullopt, std::nullopt, folder});
     } else if (a == "--program" && i + 1 < argc) {
       program = argv[++i];
     } else if (a == "--template") {
-      piers.push_back({"template", std::nullopt, std::nullopt, std::nullopt});
+      piers.push_back({"template", std::nullopt, std::nullopt, std::nullopt, std::nullopt});
     } else if (a == "--population" && i + 2 < argc) {
       const int first = std::atoi(argv[i + 1]), count = std::atoi(argv[i + 2]);
       i += 2;
       for (int index = first; index < first + count; ++index)
-        piers.push_back({"population pier " + std::to_string(index), std::nullopt, index, std::nullopt});
+        piers.push_back({"population pier " + std::to_string(index), std::nullopt, index, std::nullopt, std::nullopt});
     } else if (a == "--large" && i + 1 < argc) {
       const int rows = std::atoi(argv[++i]);
       piers.push_back({"generated " + std::to_string(rows) + " x " + std::to_string(rows), std::nullopt,
-                       std::nullopt, rows});
+                       std::nullopt, rows, std::nullopt});
     } else if (a == "--cases" && i + 1 < argc) {
       kept = static_cast<std::size_t>(std::atoi(argv[++i]));
     } else if (!a.empty() && a[0] != '-') {
-      piers.push_back({a, fs::path(a), std::nullopt, std::nullopt});
+      piers.push_back({a, fs::path(a), std::nullopt, std::nullopt, std::nullopt});
     } else {
       std::fprintf(stderr,
                    "usage: figure_rules --report [--program <folder>] [--template] [--population <first> <count>] "
-                   "[--large <pile rows>]... [--dense-plans <n> [--no-panels] [--keep-plans <folder>]] [--cases <n>] [pier.qdm]...\n");
+                   "[--large <pile rows>]... [--dense-plans <n> [--no-panels] [--keep-plans <folder>]] [--folder <program folder>]... "
+                   "[--cases <n>] [pier.qdm]...\n");
       return 1;
     }
   }
   const fs::path scratch = fs::temp_directory_path() / ("dravik_report_figures_" + std::to_string(::getpid()));
   ReportFigureCounts counts;
   for (const Pier& pier : piers) {
+    if (pier.folder) {
+      CheckReportFigures(*pier.folder, pier.name, counts, kept);
+      continue;
+    }
     fs::remove_all(scratch);
     fs::create_directories(scratch);
     std::optional<fs::path> project = pier.project;
@@ -413,11 +499,13 @@ int ReportFigureRulesMain(int argc, char** argv) {
       if (kind.broken[static_cast<std::size_t>(r)] > 0)
         std::printf("  %-34s %ld\n", kelvane::ui::FigureRuleName(static_cast<kelvane::ui::FigureRule>(r)),
                     kind.broken[static_cast<std::size_t>(r)]);
+    if (kind.labelsOffStation > 0) std::printf("  %-34s %ld\n", kLengthLabelRuleName, kind.labelsOffStation);
   }
   std::printf("broken in all %ld\n", counts.Total());
   for (int r = 0; r < kelvane::ui::kFigureRuleCount; ++r)
     for (const std::string& c : counts.cases[static_cast<std::size_t>(r)])
       std::printf("%s: %s\n", kelvane::ui::FigureRuleName(static_cast<kelvane::ui::FigureRule>(r)), c.c_str());
+  for (const std::string& c : counts.offStationCases) std::printf("%s: %s\n", kLengthLabelRuleName, c.c_str());
   for (const std::string& f : counts.failures) std::printf("not run: %s\n", f.c_str());
   return counts.failures.empty() ? 0 : 1;
 }

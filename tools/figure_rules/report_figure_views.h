@@ -52,12 +52,38 @@ std::string ReportFigureKind(const std::string& fileName);
 // width, 0.1 mm.
 kelvane::ui::FigureRuleLimits ReportFigureLimits();
 
+// A length label of a section-force figure (ZM_JB<n>) read at no station:
+// neither centred on its own nor tied to it by a line. The labels name the
+// metres along the beam every 10 m beside the zero line (or on a margin
+// axis); a label whose station is at its end with nothing to mark it reads
+// as starting there, a label length off.
+struct LengthLabelOffStation {
+  std::string text;
+  kelvane::ui::FigurePoint at;  // the label's middle across, its station along
+};
+
+// The station of the length label of v metres on a section-force figure of
+// a beam `roundedLength` metres long (its length rounded up to the next
+// whole metre), in figure units: the beam starts at 5050 and runs 4700
+// units up the page.
+int LengthLabelStation(int v, double roundedLength);
+
+// The length labels of a section-force figure (the texts that are a whole
+// number) that are not centred on their station and not tied to it: no
+// line along the station, a short one at most a little off it, ends at the
+// label's near side while the station lies along the label.
+std::vector<LengthLabelOffStation> LengthLabelsOffStation(const kelvane::ui::FigureRecords& records,
+                                                          double roundedLength);
+
+inline constexpr const char* kLengthLabelRuleName = "length label off its station, untied";
+
 struct ReportFigureCounts {
   struct Kind {
     long figures = 0;
     long leavingOut = 0;     // figures that leave values out (under their note)
     long valuesLeftOut = 0;  // the values they leave out
     std::array<long, kelvane::ui::kFigureRuleCount> broken{};
+    long labelsOffStation = 0;  // section-force figures' length labels read at no station
     long Total() const;
   };
   std::map<std::string, Kind> kinds;  // by figure kind
@@ -65,6 +91,7 @@ struct ReportFigureCounts {
   std::vector<std::string> failures;  // piers whose chain or report did not run
   // The first cases of each rule, "pier, figure: what at (x, y)".
   std::array<std::vector<std::string>, kelvane::ui::kFigureRuleCount> cases;
+  std::vector<std::string> offStationCases;
   long Total() const;
 };
 
@@ -101,8 +128,9 @@ DensePlan MakeDensePlan(int number);
 bool WriteDensePlan(const DensePlan& plan, const std::filesystem::path& folder, bool withPanels);
 
 // figure_rules --report [--program <folder>] [--template] [--population <first> <count>]
-// [--large <pile rows>]... [--dense-plans <n> [--no-panels] [--keep-plans <folder>]] [--cases <n>] [pier.qdm]...: the arguments after
-// "--report".
+// [--large <pile rows>]... [--dense-plans <n> [--no-panels] [--keep-plans <folder>]] [--folder <program folder>]...
+// [--cases <n>] [pier.qdm]...: the arguments after "--report"; --folder checks the report already written in a
+// program folder (the same chain's report of two builds of the report program, one after the other).
 int ReportFigureRulesMain(int argc, char** argv);
 
 }  // namespace dravik::tools

@@ -149,6 +149,53 @@ TEST(ReportFigureRules, TheNumbersNoteStandsExactlyWhenANumberIsLeftOut) {
   }
 }
 
+// A section-force figure's length label stands at the station of its
+// metres: the beam starts at 5050 and its length rounded up to a whole
+// metre runs 4700 up the page. 10 m of a 24 m beam: 5050 - trunc(1958.3) =
+// 3092; 20 m of a 21 m beam: 5050 - trunc(4476.2) = 574.
+TEST(ReportFigureRules, ALengthLabelsStationIsItsMetresAlongTheBeam) {
+  EXPECT_EQ(LengthLabelStation(0, 24.0), 5050);
+  EXPECT_EQ(LengthLabelStation(10, 24.0), 3092);
+  EXPECT_EQ(LengthLabelStation(20, 21.0), 574);
+}
+
+// The label "10" (70 high, turned by 90 degrees: it reads up the page from
+// its foot, its glyphs left of its baseline) of a 24 m beam, station 3092,
+// beside the zero line at 2200. Baseline 2287: glyphs 2224 to 2280 across,
+// 3.5 in from either end along; baseline 2183: glyphs 2120 to 2176. A
+// label off centre is read at its station only where a tick along the
+// station reaches its near side.
+TEST(ReportFigureRules, ALengthLabelIsReadAtItsStationCentredOrTied) {
+  auto text = [](int x, int y, const std::string& t) {
+    return viewer::FigureCommand{'K', {x, y, 70, 70, 90, 2}, t, 0};
+  };
+  auto tick = [](int x1, int x2, int y) { return viewer::FigureCommand{'L', {x1, y, x2, y, 0, 1}, "", 0}; };
+  struct Case {
+    const char* what;
+    std::vector<viewer::FigureCommand> commands;
+    int off;
+  };
+  const Case cases[] = {
+      {"centred on the right, foot 3092 + 35", {text(2287, 3127, "10")}, 0},
+      {"centred on the left", {text(2183, 3127, "10")}, 0},
+      {"centred, a unit off (an odd length halved)", {text(2287, 3128, "10")}, 0},
+      {"starting at the station, no tick", {text(2287, 3092, "10")}, 1},
+      {"ending at the station, no tick", {text(2287, 3162, "10")}, 1},
+      {"starting at the station, its tick on the right", {text(2287, 3092, "10"), tick(2200, 2217, 3092)}, 0},
+      {"ending at the station, its tick on the left", {text(2183, 3162, "10"), tick(2200, 2183, 3092)}, 0},
+      {"moved out, tied from the zero line", {text(2338, 3092, "10"), tick(2200, 2268, 3092)}, 0},
+      {"a tick short of the label", {text(2287, 3092, "10"), tick(2200, 2205, 3092)}, 1},
+      {"a tick at another station", {text(2287, 3092, "10"), tick(2200, 2217, 3000)}, 1},
+      {"a tick at the station, the label a length off it", {text(2287, 3020, "10"), tick(2200, 2217, 3092)}, 1},
+      {"on the margin axis, centred on its tick", {text(3985, 3127, "10"), tick(3900, 3912, 3092)}, 0},
+      {"a value of the axes is no length label", {text(2287, 3092, "0.50")}, 0},
+  };
+  for (const Case& c : cases) {
+    const auto records = RecordReportFigure(Page("ZM_JB0.PZK"), c.commands, nullptr);
+    EXPECT_EQ(LengthLabelsOffStation(records, 24.0).size(), static_cast<std::size_t>(c.off)) << c.what;
+  }
+}
+
 // The chain and the report program on a sample of piers: every figure of
 // every report keeps every rule.
 class ReportSample : public ::testing::Test {
@@ -205,6 +252,10 @@ TEST_F(ReportSample, TheTemplateAnExampleAndTheTenByTenBreakNoRuleButTheKnownOne
         EXPECT_EQ(k.broken[static_cast<std::size_t>(r)], 0)
             << kind << ": " << kelvane::ui::FigureRuleName(static_cast<FigureRule>(r));
       }
+  // Every section-force figure's length label is read at its own station.
+  EXPECT_GT(counts.kinds["ZM_JB"].figures, 0);
+  EXPECT_EQ(counts.kinds["ZM_JB"].labelsOffStation, 0);
+  EXPECT_TRUE(counts.failures.empty());
   // The 10 × 10's model leaves numbers out (and says so): the note's rule
   // was put to the test both ways.
   EXPECT_EQ(counts.kinds["ZM_FRM"].leavingOut, 1);
