@@ -164,12 +164,15 @@ struct ChainPlacement {
 // one mark `markLength` long in the first row, as a value there would,
 // centred over the run's middles and starting at the latest at its last;
 // no leader then crosses a value on the chain, and fewest values left out
-// come first of all.
+// come first of all. With `closeStems` (a chain too short for a mark, whose
+// spans' middles lie closer together than the clearance between stems) a
+// bent leader's stem may stand right beside the last leader, as close as
+// the spans themselves are drawn, rather than gap / 2 past it.
 std::optional<ChainPlacement> PlaceMovedValuesWithin(const std::vector<MovedValue>& values,
                                                      const std::vector<AlongSpan>& standing, int chainLength,
                                                      int gap, int overallFrom, int overallTo,
                                                      const RowDepths& depth, int secondEnd, bool leaveOut,
-                                                     int markLength) {
+                                                     int markLength, bool closeStems = false) {
   constexpr int kNone = -1000000;
   struct Cost {
     long leftOut = 0, crossed = 0, slant = 0, shift = 0, second = 0;
@@ -209,6 +212,12 @@ std::optional<ChainPlacement> PlaceMovedValuesWithin(const std::vector<MovedValu
     return true;
   };
   const int D = depth.secondNear;
+  // Where the next bent leader's stem may begin at the earliest, past the
+  // last leader at the stems' depth: gap / 2 clear of it, or with
+  // `closeStems` just past a slanting one and even on an upright leader or
+  // a bent one's stem (the middles of spans drawn with no width between
+  // their lines), from which it branches off where it bends.
+  const int slantClear = closeStems ? 1 : gap / 2 + 1, stemClear = closeStems ? 0 : gap / 2 + 1;
   std::vector<std::vector<State>> steps(values.size() + 1);
   steps[0].push_back({kNone, kNone, 0, kNone, {}, -1, {}});
   for (std::size_t k = 0; k < values.size(); ++k) {
@@ -272,7 +281,7 @@ std::optional<ChainPlacement> PlaceMovedValuesWithin(const std::vector<MovedValu
           p = std::max(p, beyond(overallTo + gap / 2, depth.overallNear));
         // An upright leader is straight; a bent one's stem must pass the
         // last leader, which may slant over its middle.
-        if (bent && (p == v.middle || v.middle <= s.stemEnd)) continue;
+        if (bent && (p == v.middle || v.middle < s.stemEnd)) continue;
         const bool crosses = !bent && std::any_of(standing.begin(), standing.end(), [&](const AlongSpan& o) {
           return o.from > v.middle && at(p, depth.valuesFar) + gap / 2 >= o.from &&
                  at(p, depth.valuesNear) - gap / 2 <= o.to;
@@ -280,7 +289,7 @@ std::optional<ChainPlacement> PlaceMovedValuesWithin(const std::vector<MovedValu
         const int place = std::max(second, p == v.middle ? second : p - v.length / 2);
         if (place + v.length > secondEnd || (leaveOut && crosses)) continue;
         next.push_back({s.end1, place + v.length, at(p, depth.firstFar) + gap / 2,
-                        bent ? v.middle + gap / 2 : at(p, depth.stem) + gap / 2,
+                        bent || p == v.middle ? v.middle + stemClear : at(p, depth.stem) + slantClear,
                         {s.cost.leftOut, s.cost.crossed + crosses, s.cost.slant + (p - v.middle),
                          s.cost.shift + (place - v.from), s.cost.second + 1},
                         parent, {2, place - v.from, p, true, bent}, false, 0, 0, s.mark, s.valueEnd, s.outLast});
@@ -332,8 +341,11 @@ std::optional<ChainPlacement> PlaceMovedValuesWithin(const std::vector<MovedValu
 // it instead, placed as on the chain turned end for end, where the second
 // row ends at `secondBack` from the far end. Where neither way holds them
 // all, or only with a leader through a value on the chain, the fewest are
-// left out, each run of them marked over its spans (`markLength` long);
-// where even that finds no room for a mark, they run on as far as they need.
+// left out, each run of them marked over its spans (`markLength` long).
+// A chain too short for a mark (a deck a metre or two across at a long
+// deck's scale) has its values on leaders whose stems stand as close as its
+// spans are drawn, upright past the values beyond its ends before they
+// slant; where even that crosses a value, they run on as far as they need.
 ChainPlacement PlaceMovedValues(const std::vector<MovedValue>& values, const std::vector<AlongSpan>& standing,
                                 int chainLength, int gap, int overallFrom, int overallTo, const RowDepths& depth,
                                 int secondOn, int secondBack, int markLength) {
@@ -343,13 +355,13 @@ ChainPlacement PlaceMovedValues(const std::vector<MovedValue>& values, const std
     turned.push_back({L - v->from - v->length, v->length, L - v->middle});
   std::vector<AlongSpan> turnedStanding;
   for (const AlongSpan& o : standing) turnedStanding.push_back({L - o.to, L - o.from});
-  auto on = [&](bool leaveOut) {
+  auto on = [&](bool leaveOut, bool closeStems = false) {
     return PlaceMovedValuesWithin(values, standing, L, gap, overallFrom, overallTo, depth, secondOn, leaveOut,
-                                  markLength);
+                                  markLength, closeStems);
   };
-  auto back = [&](bool leaveOut) -> std::optional<ChainPlacement> {
+  auto back = [&](bool leaveOut, bool closeStems = false) -> std::optional<ChainPlacement> {
     auto placed = PlaceMovedValuesWithin(turned, turnedStanding, L, gap, L - overallTo, L - overallFrom, depth,
-                                         secondBack, leaveOut, markLength);
+                                         secondBack, leaveOut, markLength, closeStems);
     if (!placed) return std::nullopt;
     ChainPlacement p;
     p.leftOut = placed->leftOut;
@@ -369,6 +381,10 @@ ChainPlacement PlaceMovedValues(const std::vector<MovedValue>& values, const std
   auto onOut = on(true), backOut = back(true);
   if (onOut && (!backOut || onOut->leftOut <= backOut->leftOut)) return *onOut;
   if (backOut) return *backOut;
+  for (const bool onward : {true, false}) {
+    const auto close = onward ? on(false, true) : back(false, true);
+    if (close && close->crossing == 0) return *close;
+  }
   if (onAll) return *onAll;
   if (backAll) return *backAll;
   return *PlaceMovedValuesWithin(values, standing, L, gap, overallFrom, overallTo, depth,
@@ -433,9 +449,9 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
   line(500, yT, 900, yT);
   for (double a : A) line(700, map.Y(a), 900, map.Y(a));
   line(550, yB, 550, yT);
-  // Along each chain, where the overall value's glyphs stand (none where it
-  // stands beyond the chain): no leader may cross them.
-  int overallXFrom = -10 * gap, overallXTo = -10 * gap;
+  // Along each chain, where the overall value's glyphs stand, on the chain
+  // or beyond its start: no leader may cross them.
+  int overallXFrom = 0, overallXTo = 0;
   {
     // The overall value as a span's, beyond the chain's start where it
     // does not fit even smaller (a narrow deck at a long deck's scale).
@@ -447,6 +463,8 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
       overallXTo = overallXFrom + TextLength(text) * size / 2;
       f.Text(550 - t, foot, size, size, 90, 2, text);
     } else {
+      overallXTo = -gap;
+      overallXFrom = overallXTo - TextLength(text) * T / 2;
       f.Text(550 - t, yB + gap + TextLength(text) * T / 2, T, T, 90, 2, text);
     }
   }
@@ -519,7 +537,7 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
   line(xR, 5500, xR, 5100);
   for (double b : B) line(map.X(b), 5300, map.X(b), 5100);
   line(xL, 5450, xR, 5450);
-  int overallYFrom = -10 * gap, overallYTo = -10 * gap;
+  int overallYFrom = 0, overallYTo = 0;
   {
     const std::string text = Format("%.3f", Conditions.PlanExtentY);
     const int size = sizeFor(text, xR - xL);
@@ -529,6 +547,8 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
       overallYFrom = overallYTo - TextLength(text) * size / 2;
       f.Text(x, 5450 + t, size, size, 180, 2, text);
     } else {
+      overallYTo = -gap;
+      overallYFrom = overallYTo - TextLength(text) * T / 2;
       f.Text(xL - gap, 5450 + t, T, T, 180, 2, text);
     }
   }

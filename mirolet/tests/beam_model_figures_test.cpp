@@ -629,6 +629,30 @@ TEST_F(LoadSharingFigureTest, ACrowdedChainMarksWhatItLeavesOutAsTheSlabPlanDoes
   ExpectModelFigureSound(folder / "ZM_HKB.PZK");
 }
 
+// A chain too short for a mark, as the slab plan draws it: a deck 1 m
+// across beside one 100 m long (25 per m), the left chain y 5000, 4998,
+// 4993, 4985, 4975. The middle values stand in the second row (x 449):
+// 0.200 on an upright leader from its middle 4995, 0.300 from 110 along
+// the chain (foot 4890) on a leader from its middle 4989 rising upright to
+// x 658, past 0.400 beyond the chain's end, before it slants to 4882.
+TEST_F(LoadSharingFigureTest, AShortChainsValuesStandOnLeadersAsTheSlabPlansDo) {
+  report.ShgnMembers.clear();
+  report.Conditions.PlanExtentX = 1;
+  report.Conditions.PlanExtentY = 100;
+  report.Conditions.GridCoordX = {0, 0.1, 0.3, 0.6, 1.0};
+  report.Conditions.GridCoordY = {0, 100};
+  ASSERT_TRUE(report.WriteLoadSharingFigure());
+  EXPECT_DOUBLE_EQ(report.FigScale, 25.0);
+  const auto lines = File("ZM_HKB.PZK");
+  EXPECT_TRUE(HasModelText(lines, "K  449 5082   70   70   90 2", "0.200"));
+  EXPECT_TRUE(HasModelText(lines, "K  449 4890   70   70   90 2", "0.300"));
+  EXPECT_TRUE(HasModelText(lines, "K  736 4958   70   70   90 2", "0.400"));
+  for (const char* leader : {"L  750 4995  449 4995 0 2", "L  750 4989  658 4989 0 2", "L  658 4989  449 4882 0 2"})
+    EXPECT_EQ(Count(lines, leader), 1) << leader;
+  EXPECT_EQ(Count(lines, "*"), 0);
+  ExpectModelFigureSound(folder / "ZM_HKB.PZK");
+}
+
 TEST(IntersectSegmentLinesTest, CrossingAndParallelLines) {
   const auto p = IntersectSegmentLines({0, 0}, {10, 10}, {0, 10}, {10, 0});
   ASSERT_TRUE(p);

@@ -661,6 +661,20 @@ INSTANTIATE_TEST_SUITE_P(
                       {0, 11.082, 11.682, 15.558, 26.777, 26.778, 26.779, 27.079, 27.279},
                       {0, 1, 7.96, 12.332, 16.483, 25.473, 35.669, 43.809, 44.309, 44.31, 49.76, 57.938, 61.041,
                        61.091, 72.041, 72.041, 72.541, 72.791, 72.841, 72.891, 73.491, 76.211}},
+        // Decks a metre or two across at a long deck's scale: chains 30 to 40
+        // long, too short for a mark, whose middle values stand on leaders.
+        DensePlanCase{"AShortChainsValuesPastItsStart",
+                      {0, 1, 1.2, 1.2, 1.45, 1.55},
+                      {0,      5.393,  13.048, 22.006, 22.206, 25.083, 30.857, 35.837, 41.861, 42.061, 51.251,
+                       58.923, 62.386, 66.706, 73.362, 73.363, 78.404, 82.567, 91.948, 92.198, 95.023}},
+        DensePlanCase{"FourValuesOfAChain30Long",
+                      {0, 0.1, 0.101, 0.101, 0.301, 0.401, 0.451, 0.751},
+                      {0, 11.362, 14.027, 20.821, 25.381, 28.942, 31.809, 36.256, 47.868, 48.868, 60.386, 60.386,
+                       60.886, 60.936}},
+        DensePlanCase{"FourValuesOfAChain32Long",
+                      {0, 0.5, 0.7, 1.1, 1.101, 1.201, 1.701},
+                      {0,      9.019,   14.457, 23.817, 30.812, 42.403,  48.809,  52.443,  52.743, 55.106, 66.056,
+                       73.353, 74.603,  83.322, 92.95,  95.335, 100.52, 103.492, 115.177, 120.373, 126.072, 131.276}},
         DensePlanCase{"NineteenNarrowSpansAtTheFarEnd",
                       {0, 36},
                       {0,   4,   4.4, 4.8,  5.2,  5.6,  6,    6.4,  6.8,  7.2,  7.6, 8,
@@ -821,6 +835,57 @@ INSTANTIATE_TEST_SUITE_P(
                        {0, 10.014, 10.514, 11.114, 14.645, 15.395, 23.159, 23.409, 34.237, 35.487, 36.737, 36.787,
                         40.138, 40.888, 42.523, 51.287, 56.9, 56.95}}),
     [](const ::testing::TestParamInfo<MarkedPlanCase>& info) { return std::string(info.param.what); });
+
+// A deck 1 m across beside one 100 m long (25 per m): the left chain 25
+// long (y 5000, 4998, 4993, 4985, 4975), too short for a mark "*" (35 long,
+// 17 clear of either end). The end spans' values stand beyond its ends
+// (0.100 up to 5192, 0.400 from 4958 up to 4783), the overall value beyond
+// its start one column out (to 5192). The middle spans' values take the
+// second row (x 449): 0.200 centred on its middle 4995 (along 5) on an
+// upright leader, glyphs along -82..93; 0.300 past it, from 93 + 17 = 110
+// along (foot 5000 - 110 = 4890), its leader from its middle 4989 (along 11)
+// to 110 + 8 = 118 (y 4882). A straight leader there would run through
+// 0.400 (at x 666, depth 84 out, it stands 11 + 107 * 84 / 301 = 40 along,
+// within 8 of 0.400's 42): it rises upright past the values beyond the ends
+// to x 750 - 92 = 658 first, 6 beside the upright leader, as the spans are
+// drawn, before it slants. Every value stands; no mark, no legend.
+TEST_F(SlabPlanTest, AChainTooShortForAMarkHasItsValuesOnLeadersBentPastItsEnds) {
+  Plan({0, 0.1, 0.3, 0.6, 1.0}, {0, 100});
+  ASSERT_DOUBLE_EQ(report.FigScale, 25);
+  EXPECT_TRUE(HasText("K  536 5192   70   70   90 2", "1.000"));
+  EXPECT_TRUE(HasText("K  736 5192   70   70   90 2", "0.100"));
+  EXPECT_TRUE(HasText("K  736 4958   70   70   90 2", "0.400"));
+  EXPECT_TRUE(HasText("K  449 5082   70   70   90 2", "0.200"));
+  EXPECT_TRUE(HasText("K  449 4890   70   70   90 2", "0.300"));
+  for (const char* leader : {"L  750 4995  449 4995 0 2", "L  750 4989  658 4989 0 2", "L  658 4989  449 4882 0 2"})
+    EXPECT_EQ(Count(figure, leader), 1) << leader;
+  EXPECT_EQ(Count(figure, "L  750 4989  449 4882 0 2"), 0);
+  EXPECT_EQ(CountText("*"), 0);
+  EXPECT_EQ(CountText(Sj("* 寸法値を省略")), 0);
+}
+
+// A deck 1.55 m across beside one 95 m long: the left chain 40 long, the
+// overall value beyond its start one column out (x 466..536, y 5017..5192).
+// Taken back past the start, the middle values' leaders would run through
+// it (as one did, from 4971 to x 449 at 5077); no leader does, 8 clear.
+TEST_F(SlabPlanTest, NoLeaderRunsThroughTheOverallValueBeyondAShortChainsStart) {
+  Plan({0, 1, 1.2, 1.2, 1.45, 1.55}, {0, 95.023});
+  for (const std::string& l : figure) {
+    int x1, y1, x2, y2, kind, pen;
+    if (std::sscanf(l.c_str(), "L %d %d %d %d %d %d", &x1, &y1, &x2, &y2, &kind, &pen) != 6 || x2 >= 700 ||
+        x1 > 750 || x1 < 600)
+      continue;
+    // Where the leader stands across the overall value's column, x 466..536.
+    for (const int x : {466, 500, 536}) {
+      if (x < std::min(x1, x2) || x > std::max(x1, x2)) continue;
+      const int y = y1 + (y2 - y1) * (x - x1) / (x2 - x1);
+      EXPECT_FALSE(y > 5017 - 8 && y < 5192 + 8) << l << " at x " << x;
+    }
+  }
+  EXPECT_EQ(CountText("0.200"), 1);
+  EXPECT_EQ(CountText("0.250"), 1);
+  EXPECT_EQ(CountText("*"), 0);
+}
 
 // Where the rows hold every value, nothing is marked and no legend stands.
 TEST_F(SlabPlanTest, NoMarkNorLegendWhereEveryValueStands) {
