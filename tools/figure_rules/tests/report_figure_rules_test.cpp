@@ -243,6 +243,7 @@ TEST_F(ReportSample, TheTemplateAnExampleAndTheTenByTenBreakNoRuleButTheKnownOne
         EXPECT_EQ(k.broken[static_cast<std::size_t>(r)], 0)
             << kind << ": " << kelvane::ui::FigureRuleName(static_cast<FigureRule>(r));
       }
+  EXPECT_EQ(counts.kinds["ZM_TKS"].calloutsOnSharedPieces, 0);
   // The 10 × 10's model leaves numbers out (and says so): the note's rule
   // was put to the test both ways.
   EXPECT_EQ(counts.kinds["ZM_FRM"].leavingOut, 1);
@@ -263,6 +264,10 @@ TEST_F(ReportSample, TheLargestPiersVehicleFiguresBreakNoRule) {
   ASSERT_NO_FATAL_FAILURE(Check("largest pier", *pier, counts));
   const ReportFigureCounts::Kind& vehicles = counts.kinds["ZM_TKS"];
   EXPECT_EQ(vehicles.figures, 15);
+  // Its cranes' first axles stand behind the start and beyond the lower
+  // edge: each piece back to them has a line of its own, and no callout is
+  // tied to a span that another piece shares.
+  EXPECT_EQ(vehicles.calloutsOnSharedPieces, 0);
   for (int r = 0; r < kelvane::ui::kFigureRuleCount; ++r)
     EXPECT_EQ(vehicles.broken[static_cast<std::size_t>(r)], 0)
         << kelvane::ui::FigureRuleName(static_cast<FigureRule>(r));
