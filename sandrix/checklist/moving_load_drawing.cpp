@@ -163,6 +163,10 @@ class VehicleDrawing {
     // other line of the drawing gives it.
     std::optional<double> overall;
     ChainTexts texts = ChainTexts::kEveryPiece;
+    // The piece from the vehicle's start back to an axle behind it, on its
+    // own line: its text stands on that line or past its end behind the
+    // start, never past the start, beside the spacings that follow.
+    bool behindStart = false;
     // Where an axle chain's texts may stand as callouts; none for the other
     // chains.
     std::optional<Callouts> callouts;
@@ -329,7 +333,7 @@ class VehicleDrawing {
         if (PrintLess(chain)) fewer = true;
       }
       if (fewer) continue;
-      const std::vector<Spot> marks = PlaceMarks(texts, printed);
+      const std::vector<Spot> marks = PlaceMarks(texts, chosen, printed);
       for (const Segment& l : leaders) f_.Line(l.x1, l.y1, l.x2, l.y2, 0, 2);
       for (std::size_t k = 0; k < texts.size(); ++k)
         if (printed[k]) f_.Text(chosen[k].x, chosen[k].y, kT, kT, chosen[k].vertical ? 90 : 0, 2, texts[k].text);
@@ -344,12 +348,19 @@ class VehicleDrawing {
   // stead, as on the slab plan and the pile plan: one "*" for each run of
   // values left out, at the first clear place of its own among the places
   // the values had, and the legend once per figure says what it means. The
-  // marks are placed after every text and take room as texts do. A mark
-  // with no clear place is not printed over anything: the legend, and the
-  // run's neighbours on the same line, still show that values are missing.
-  std::vector<Spot> PlaceMarks(const std::vector<PendingText>& texts, const std::vector<bool>& printed) {
-    // Each mark's places, tried in turn: the first clear one holds it.
+  // marks are placed after every text and take room as texts do. A single
+  // value left out whose mark finds no clear place (narrow patches a text's
+  // length apart, their row full up to the next dimension line) joins the
+  // run of its neighbour on its row: where that neighbour is left out and
+  // marked, its mark stands for both; where it is printed, it is left out
+  // too and one mark stands for both in its text's place, which held a
+  // longer text clear of everything. No value is left out unmarked.
+  std::vector<Spot> PlaceMarks(const std::vector<PendingText>& texts, const std::vector<Spot>& chosen,
+                               std::vector<bool>& printed) {
+    // Each mark's places, tried in turn: the first clear one holds it; and
+    // the single value it marks (none for a chain).
     std::vector<std::vector<PendingText>> marks;
+    std::vector<std::optional<std::size_t>> marking;
     for (std::size_t c = 0; c < chains_.size(); ++c) {
       const Chain& chain = chains_[c];
       if (chain.texts != ChainTexts::kNone || chain.pieces.empty()) continue;
@@ -367,6 +378,7 @@ class VehicleDrawing {
       m.spots = std::move(spots);
       m.chain = -1;
       marks.push_back({std::move(m)});
+      marking.push_back(std::nullopt);
     }
     for (std::size_t k = 0; k < texts.size(); ++k) {
       if (printed[k]) continue;
@@ -404,19 +416,77 @@ class VehicleDrawing {
       marks.push_back({});
       if (!along.spots.empty()) marks.back().push_back(std::move(along));
       marks.back().push_back(std::move(m));
+      marking.push_back(k);
     }
     std::vector<Spot> at;
-    for (const std::vector<PendingText>& tries : marks) {
+    std::vector<bool> marked(texts.size(), false);
+    std::vector<std::size_t> unmarked;
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+      const std::vector<PendingText>& tries = marks[i];
       std::optional<Spot> clear;
       for (const PendingText& t : tries)
         if (!clear) clear = ClearSpot(t);
       // Else as near its value's own place as a clear spot is.
       if (!clear) clear = NearestClearSpot(kMark, tries.back().spots.front(), kStep);
-      if (!clear) continue;
+      if (!clear) {
+        if (marking[i]) unmarked.push_back(*marking[i]);
+        continue;
+      }
+      if (marking[i]) marked[*marking[i]] = true;
       at.push_back(*clear);
       placed_.push_back(BoxOf(kMark, *clear));
     }
+    for (const std::size_t k : unmarked) {
+      const std::optional<std::size_t> j = RowNeighbour(texts, printed, marked, k);
+      if (!j) continue;
+      marked[k] = true;
+      if (!printed[*j]) continue;  // the neighbour's mark stands for both
+      // The mark in the middle of the neighbour's text, whose room it now
+      // takes instead: inside a box that stood clear, it stands clear.
+      const Box b = placed_[*j];
+      const Spot s = chosen[*j].vertical ? Spot{b.right, (b.top + b.bottom + Length(kMark)) / 2, true}
+                                         : Spot{(b.left + b.right - Length(kMark)) / 2, b.bottom, false};
+      printed[*j] = false;
+      marked[*j] = true;
+      placed_[*j] = Box{-kWidth, -kHeight, -kWidth, -kHeight};
+      at.push_back(s);
+      placed_.push_back(BoxOf(kMark, s));
+    }
     return at;
+  }
+  // The value next to the single value k along its row (the dimensions of
+  // one kind on one line, its own first), with nothing printed between them:
+  // a neighbour left out and marked, else the nearer printed one; none where
+  // k stands alone on its row.
+  static std::optional<std::size_t> RowNeighbour(const std::vector<PendingText>& texts,
+                                                 const std::vector<bool>& printed, const std::vector<bool>& marked,
+                                                 std::size_t k) {
+    const PendingText& t = texts[k];
+    auto sameRow = [&](const PendingText& u) {
+      return u.mayLeaveOut && u.chain < 0 && !u.across.empty() && u.across.front() == t.across.front() &&
+             u.spots.front().vertical == t.spots.front().vertical;
+    };
+    std::optional<std::size_t> before, after;
+    for (std::size_t j = 0; j < texts.size(); ++j) {
+      if (j == k || !sameRow(texts[j])) continue;
+      const PendingText& u = texts[j];
+      if (u.spanLo < t.spanLo || (u.spanLo == t.spanLo && j < k)) {
+        if (!before || u.spanLo > texts[*before].spanLo || (u.spanLo == texts[*before].spanLo && j > *before))
+          before = j;
+      } else if (!after || u.spanLo < texts[*after].spanLo) {
+        after = j;
+      }
+    }
+    for (const std::optional<std::size_t>& n : {before, after})
+      if (n && !printed[*n] && marked[*n]) return n;
+    const auto gap = [&](std::size_t j) {
+      const PendingText& u = texts[j];
+      return std::max(u.spanLo - t.spanHi, t.spanLo - u.spanHi);
+    };
+    std::optional<std::size_t> nearest;
+    for (const std::optional<std::size_t>& n : {before, after})
+      if (n && printed[*n] && (!nearest || gap(*n) < gap(*nearest))) nearest = n;
+    return nearest;
   }
   // The clear spot nearest to `from`, no further than `reach` either way,
   // on a grid of the gap between texts; none where every one is taken.
@@ -501,6 +571,10 @@ class VehicleDrawing {
                                    : HorizontalDimension(a, b, chain.line, s, first, chain.away, 0, chain.above);
     t.chain = index;
     t.mostSteps = chain.mostSteps;
+    if (chain.behindStart) {
+      const int hi = std::max(a, b);
+      std::erase_if(t.spots, [&](const Spot& s) { return !s.vertical && s.x >= hi; });
+    }
     if (chain.vertical && chain.callouts && !chain.pieces.empty()) {
       // On the chain of the axles across, a text past an end of its span
       // that another piece starts from would stand beside that piece, and
@@ -1108,12 +1182,38 @@ class VehicleDrawing {
                         : acrossBack      ? *acrossBack - kT - 2 * kTextGap
                                           : X(xmax_) + 100;
       chain.callouts = Callouts{stubEnd, stubEnd + 40, kTextGap, right - kTextGap, variant_ != 0 ? 1 : 2};
+      // A first axle behind the vehicle's start (a position below 0, as a
+      // crane's about its centre): the piece from the start back to it
+      // would lie under the spacings that follow, and a callout's leader
+      // from its middle would start on theirs too, naming either. It is
+      // dimensioned on a line of its own above the chain, clear of its
+      // ticks (25), with extension lines from them; its text stands on that
+      // line, or past the line's far end from the start, never beside the
+      // spacings'.
+      const bool behind = axles.front().Position < 0.0;
+      if (behind) {
+        const int back = d - 35, start = X(0.0), firstX = X(axles.front().Position);
+        Line(firstX, back, start, back);
+        HorizontalHead(firstX, back, 30);
+        HorizontalHead(start, back, -30);
+        Line(start, d - 25, start, back - 25);
+        Line(firstX, d - 25, firstX, back - 25);
+        Chain own = AxleChain(back - 12, false);
+        own.away = -1;
+        // A step up would take its text among the patches' widths below
+        // the plan, or the other group's positions.
+        own.mostSteps = 0;
+        own.pieces.push_back({start, firstX, axles.front().Position, -1});
+        own.behindStart = true;
+        AddChain(std::move(own));
+      }
       int previousX = X(0.0);
       double previous = 0.0;
       int first = -1;
-      for (const Axle& a : axles) {
+      for (std::size_t k = 0; k < axles.size(); ++k) {
+        const Axle& a = axles[k];
         const int x = X(a.Position);
-        chain.pieces.push_back({previousX, x, a.Position - previous, first});
+        if (k > 0 || !behind) chain.pieces.push_back({previousX, x, a.Position - previous, first});
         Line(x, d + 25, x, d - 25);
         HorizontalHead(x, d, 30);
         HorizontalHead(x, d, -30);
@@ -1122,7 +1222,18 @@ class VehicleDrawing {
         first = 1;
       }
       chain.pieces.push_back({previousX, X(length), length - previous, 1});
+      const std::size_t pieces = chain.pieces.size();
+      const int spacingEnd = chain.pieces.front().b;
       AddChain(std::move(chain));
+      if (behind && X(0.0) < spacingEnd) {
+        // The first spacing runs from behind the start, under the line of
+        // the piece behind it: its text may stand centred on the part of
+        // its span past the start, clear of that line, before it is moved
+        // past an end of its span, beside the next spacing.
+        PendingText& t = texts_[texts_.size() - pieces];
+        const Spot past{(X(0.0) + spacingEnd) / 2 - Chars(t.text) * kT / 4, d};
+        t.spots.insert(t.spots.begin() + 1, past);
+      }
       for (const Axle& a : axles) {
         const int x = X(a.Position);
         Line(x, b + 60, x, b + 150, 0, 8);

@@ -550,37 +550,77 @@ TEST_F(CrowdedChainTest, CalloutLeadersStartOnTheirOwnPieceEvenWhenAxlesStandOff
 
 // A trailer on the slab alone (its axles are not listed), 11.52 long and
 // 2.64 wide, twelve patches from −4.8 to 4.8 along, twenty axles along from
-// −5.472, 0.576 apart: the spacings stand as callouts in two rows below
-// the load arrows. The width text of the narrow patch at 2.88 below the
+// −5.472, 0.576 and 0.577 apart in turn (no two neighbouring spacings
+// equal): the spacings stand as callouts in two rows below the load arrows,
+// the piece from the start back to the first axle, −5.472, on its own line
+// above the chain. The width text of the narrow patch at 2.88 below the
 // centre line (0.200, too long for its 0.2) finds no place beside its
 // line; a step down would take it onto the axles' row, past their arrows
 // into the callouts' first row, where it would read as a spacing: it is
 // left out (the list's patch table prints it), and the callouts stand in
 // their rows, every spacing printed once, nothing over anything.
-TEST_F(MovingLoadListTest, CalloutsMakeWayForAPatchWidthSteppedIntoTheirRows) {
-  CInputVehicle& v = doc_->Vehicles[0];
-  v.BeamUse = 0;
-  v.SlabUse = 1;
-  v.TotalWidth = 2.64;
-  v.TotalLength = 11.52;
-  v.Patches = {{-4.80, 1.02, 0.200, 0.600, 115.8}, {-2.88, 1.02, 0.200, 0.500, 83.8},
-               {-0.96, 1.02, 0.200, 0.500, 34.3},  {0.96, 1.02, 0.250, 0.500, 44.5},
-               {2.88, 1.02, 0.250, 0.500, 85.9},   {4.80, 1.02, 0.250, 0.500, 104.0},
-               {-4.80, -1.02, 0.250, 0.600, 94.6}, {-2.88, -1.02, 0.250, 0.600, 48.1},
-               {-0.96, -1.02, 0.250, 0.600, 99.7}, {0.96, -1.02, 0.500, 0.500, 20.6},
-               {2.88, -1.02, 0.200, 0.500, 113.7}, {4.80, -1.02, 0.500, 0.600, 61.0}};
-  v.Axles = {};
-  for (int k = 0; k < 20; ++k) v.Axles[1].push_back({-5.472 + 0.576 * k, 10.0});
-  v.SortVehiclePatches();
-  doc_->Vehicles.resize(1);
-  WriteList();
-  const std::vector<std::string> f = ListLines(File("ZM_TKS10.PZK"));
-  ExpectTextsReadable(f);
-  // The pieces: −5.472 from X(0) back to the first axle, nineteen of 0.576,
-  // 6.048 from the last axle at 5.472 to the end.
+class TrailerTest : public MovingLoadListTest {
+ protected:
+  std::vector<std::string> Draw(double alternate) {
+    CInputVehicle& v = doc_->Vehicles[0];
+    v.BeamUse = 0;
+    v.SlabUse = 1;
+    v.TotalWidth = 2.64;
+    v.TotalLength = 11.52;
+    v.Patches = {{-4.80, 1.02, 0.200, 0.600, 115.8}, {-2.88, 1.02, 0.200, 0.500, 83.8},
+                 {-0.96, 1.02, 0.200, 0.500, 34.3},  {0.96, 1.02, 0.250, 0.500, 44.5},
+                 {2.88, 1.02, 0.250, 0.500, 85.9},   {4.80, 1.02, 0.250, 0.500, 104.0},
+                 {-4.80, -1.02, 0.250, 0.600, 94.6}, {-2.88, -1.02, 0.250, 0.600, 48.1},
+                 {-0.96, -1.02, 0.250, 0.600, 99.7}, {0.96, -1.02, 0.500, 0.500, 20.6},
+                 {2.88, -1.02, 0.200, 0.500, 113.7}, {4.80, -1.02, 0.500, 0.600, 61.0}};
+    v.Axles = {};
+    for (int k = 0; k < 20; ++k) v.Axles[1].push_back({-5.472 + 0.576 * k + alternate * (k / 2), 10.0});
+    v.SortVehiclePatches();
+    doc_->Vehicles.resize(1);
+    WriteList();
+    const std::vector<std::string> f = ListLines(File("ZM_TKS10.PZK"));
+    ExpectTextsReadable(f);
+    return f;
+  }
+};
+
+TEST_F(TrailerTest, CalloutsMakeWayForAPatchWidthSteppedIntoTheirRows) {
+  const std::vector<std::string> f = Draw(0.001);
+  // The pieces: −5.472 from X(0) back to the first axle, ten of 0.576 and
+  // nine of 0.577, 6.039 from the last axle at 5.481 to the end.
   EXPECT_EQ(std::count(f.begin(), f.end(), "-5.472"), 1);
-  EXPECT_EQ(std::count(f.begin(), f.end(), "0.576"), 19);
-  EXPECT_EQ(std::count(f.begin(), f.end(), "6.048"), 1);
+  EXPECT_EQ(std::count(f.begin(), f.end(), "0.576"), 10);
+  EXPECT_EQ(std::count(f.begin(), f.end(), "0.577"), 9);
+  EXPECT_EQ(std::count(f.begin(), f.end(), "6.039"), 1);
+  int callouts = 0;
+  for (const FigureText& t : TextsOf(f)) callouts += t.bottom > 1850 && (t.text == "0.576" || t.text == "0.577");
+  EXPECT_EQ(callouts, 19);
+}
+
+// The same trailer with its axles 0.576 apart throughout. The scale is
+// 3800 / 17.445 (x from −5.425 to 12.02): X(−5.472) = 100 − 10 = 90, X(0)
+// = 100 + 1181 = 1281, X(5.472) = 100 + 2373 = 2473, X(11.52) = 3791.
+// With the piece behind the start on its own line, its text centred there,
+// (90 + 1281) / 2 − 105 = 580 on 1603, the chain's nineteen spacings make
+// one run, "19@0.576", which the ticks cross where it is centred: it
+// stands past the run's right end, 40 beyond 2473; 6.048 centred at (2473 +
+// 3791) / 2 − 87 = 3045.
+TEST_F(TrailerTest, EqualSpacingsAfterAnAxleBehindTheStartMakeOneRun) {
+  const std::vector<std::string> f = Draw(0.0);
+  struct Placed {
+    const char* command;
+    const char* text;
+  };
+  const Placed placed[] = {{"K  580 1603   70   70    0 2", "-5.472"},
+                           {"K 2513 1650   70   70    0 2", "19@0.576"},
+                           {"K 3045 1650   70   70    0 2", "6.048"}};
+  for (const Placed& t : placed) {
+    const auto at = std::find(f.begin(), f.end(), t.command);
+    ASSERT_TRUE(at != f.end() && at + 1 != f.end()) << t.command;
+    EXPECT_EQ(*(at + 1), t.text) << t.command;
+    EXPECT_EQ(std::count(f.begin(), f.end(), t.text), 1) << t.text;
+  }
+  EXPECT_EQ(std::count(f.begin(), f.end(), "0.576"), 0);
 }
 
 // Axles across at 1, 1.5, 2, 2.5 and 3 from the lower edge: Y = 1350, 1325,
@@ -599,6 +639,54 @@ TEST_F(CrowdedChainTest, RunOfAxlesAcrossStandsPastNoOtherPiece) {
   }
   std::sort(column.begin(), column.end());
   EXPECT_EQ(column, (std::vector<std::string>{"0.500", "0.500", "0.500", "0.500", "1.000", "17.000"}));
+}
+
+// A crane 10 long and 4 wide on the beams and the slab, its patches 0.5
+// square at x −2 and 1, y ±1 (symmetric), its axles along at −2 and 1. The
+// scale is 250 (as for the patches behind the start below): X(−2) = 287,
+// X(0) = 787, X(1) = 1037, X(10) = 3287; the axles along on the line at
+// 1400 + 250 = 1650. The piece from the start back to the first axle,
+// −2.000 (787 to 287), would lie under the next spacing, 3.000 (287 to
+// 1037): it stands on a line of its own 35 above the chain, at 1615, with
+// arrows at both ends and extension lines from the chain's ticks (1625) to
+// 1590; its text on that line clear of its arrows' heads (10), baseline
+// 1603, centred: 537 − 6 · 70 / 4 = 432. The spacing 3.000 centred on its
+// span (575 to 750) would be crossed by that line: it stands centred on the
+// part of its span past the start, (787 + 1037) / 2 − 5 · 70 / 4 = 825;
+// 9.000 centred at 2162 − 87 = 2075. The patches' positions name the same
+// pieces on their lines at 100 and 200 (as below): each text twice.
+TEST_F(MovingLoadListTest, FirstAxleAlongBehindTheStartIsDimensionedFromItOnALineOfItsOwn) {
+  CInputVehicle& v = doc_->Vehicles[0];
+  v.BeamUse = 1;
+  v.SlabUse = 1;
+  v.TotalWidth = 4.0;
+  v.TotalLength = 10.0;
+  v.Patches = {{-2.0, 1.0, 0.5, 0.5, 10.0}, {-2.0, -1.0, 0.5, 0.5, 10.0}, {1.0, 1.0, 0.5, 0.5, 10.0},
+               {1.0, -1.0, 0.5, 0.5, 10.0}};
+  v.Axles = {};
+  v.Axles[1] = {{-2.0, 20.0}, {1.0, 20.0}};
+  v.SortVehiclePatches();
+  doc_->Vehicles.resize(1);
+  WriteList();
+  const std::vector<std::string> f = ListLines(File("ZM_TKS10.PZK"));
+  ExpectTextsReadable(f);
+  for (const char* line : {"L  287 1615  787 1615 0 2", "L  287 1615  317 1625 0 2", "L  287 1615  317 1605 0 2",
+                           "L  787 1615  757 1625 0 2", "L  787 1615  757 1605 0 2", "L  787 1625  787 1590 0 2",
+                           "L  287 1625  287 1590 0 2"})
+    EXPECT_TRUE(ListContains(f, line)) << line;
+  struct Placed {
+    const char* command;
+    const char* text;
+  };
+  const Placed placed[] = {{"K  432 1603   70   70    0 2", "-2.000"},
+                           {"K  825 1650   70   70    0 2", "3.000"},
+                           {"K 2075 1650   70   70    0 2", "9.000"}};
+  for (const Placed& t : placed) {
+    const auto at = std::find(f.begin(), f.end(), t.command);
+    ASSERT_TRUE(at != f.end() && at + 1 != f.end()) << t.command;
+    EXPECT_EQ(*(at + 1), t.text) << t.command;
+    EXPECT_EQ(std::count(f.begin(), f.end(), t.text), 2) << t.text;
+  }
 }
 
 // Axles across at −5, 3 and 8 from the lower edge: the first stands beyond
@@ -620,6 +708,35 @@ TEST_F(CrowdedChainTest, AxleAcrossBeyondTheLowerEdgeIsDimensionedFromItOnALineO
   ASSERT_TRUE(at != f.end() && at + 1 != f.end());
   EXPECT_EQ(*(at + 1), "-5.000");
   for (const char* value : {"-5.000", "8.000", "5.000", "12.000"})
+    EXPECT_EQ(std::count(f.begin(), f.end(), value), 1) << value;
+}
+
+// Axles along at −2, 0.25, 0.75, 1.5, 2.5 and 3.75 on the vehicle of no
+// patches, 30 long (scale 50, X(x) = 100 + 50 (x + 0.5) truncated): X(−2) =
+// 25, X(0) = 125, then 137, 162, 200, 250, 312 and X(30) = 1625. The piece
+// from the start back to the first axle, −2.000, stands on its own line at
+// 1615 from 25 to 125, its text there: centred (−30) or past its far end it
+// would leave the figure, so it stands upright in the middle of its span,
+// its edge 35 right of 75 and its foot on 1603. The spacings that follow,
+// 2.250 (25 to 137), 0.500, 0.750, 1.000, 1.250 and 26.250 (312 to 1625),
+// are too crowded for their line and stand as callouts, each leader
+// leaving the line (1650) at the middle of its own spacing: 81, 149, 181,
+// 225, 281 and 968; none at 75, the middle of the piece behind the start,
+// which the first spacing's span covers too.
+TEST_F(CrowdedChainTest, CalloutsOfAxlesAlongNameNoPieceBehindTheStart) {
+  const std::vector<std::string> f =
+      Draw({}, {{-2.0, 10.0}, {0.25, 10.0}, {0.75, 10.0}, {1.5, 10.0}, {2.5, 10.0}, {3.75, 10.0}});
+  for (const char* line : {"L   25 1615  125 1615 0 2", "L  125 1625  125 1590 0 2", "L   25 1625   25 1590 0 2"})
+    EXPECT_TRUE(ListContains(f, line)) << line;
+  const auto behind = std::find(f.begin(), f.end(), "K  110 1603   70   70   90 2");
+  ASSERT_TRUE(behind != f.end() && behind + 1 != f.end());
+  EXPECT_EQ(*(behind + 1), "-2.000");
+  std::vector<int> leaders;
+  for (const FigureLine& l : LinesOf(f))
+    if (l.x1 == l.x2 && l.y1 == 1650 && l.y2 > 1675) leaders.push_back(l.x1);
+  std::sort(leaders.begin(), leaders.end());
+  EXPECT_EQ(leaders, (std::vector<int>{81, 149, 181, 225, 281, 968}));
+  for (const char* value : {"-2.000", "2.250", "0.500", "0.750", "1.000", "1.250", "26.250"})
     EXPECT_EQ(std::count(f.begin(), f.end(), value), 1) << value;
 }
 
@@ -799,6 +916,56 @@ TEST_F(MovingLoadListTest, NarrowPatchWidthsWithoutRoomAreLeftOutNotPrintedOverE
   ExpectTextsReadable(f);
   EXPECT_GT(std::count(f.begin(), f.end(), "0.125"), 0);
   EXPECT_LT(std::count(f.begin(), f.end(), "0.125"), 12);
+}
+
+// The same six patches above the plan, their widths on the row at Y(2) −
+// 50 = 350, X(x) = 100 + 250 (x + 0.5) truncated: the patches span 709 to
+// 740, 803 to 834, 896 to 928, 990 to 1021, 1084 to 1115 and 1178 to 1209,
+// 93 or 94 apart, and a width text (175 long) stands 30 past a patch's
+// right end, off the line at 320, no step further (the patches' positions
+// at 200 are next). The first, third and fifth find that place (770, 958
+// and 1145 on 320); the second, fourth and sixth do not and are left out.
+// The sixth's mark finds a place (at 1259 on 400, right of the row); the
+// second's and the fourth's find none, their row full up to the next
+// dimension line. The second joins the nearer of its printed neighbours,
+// the third (62 units away, the first 63): the third is left out too and
+// one mark stands for both in the middle of its text's place, (958 + 958 +
+// 175) / 2 − 35 / 2 = 1028 on 320. The fourth's neighbour the third is now
+// left out and marked: that mark stands for the run of the second to the
+// fourth. Every width left out is marked, under the legend.
+TEST_F(MovingLoadListTest, AWidthWhoseRowIsFullIsMarkedWithItsNeighbour) {
+  CInputVehicle& v = doc_->Vehicles[0];
+  v.BeamUse = 1;
+  v.SlabUse = 0;
+  v.TotalWidth = 4.0;
+  v.TotalLength = 10.0;
+  v.Patches.clear();
+  for (int k = 0; k < 6; ++k)
+    for (double y : {1.0, -1.0}) v.Patches.push_back({2.0 + 0.375 * k, y, 0.125, 0.5, 10.0});
+  v.Axles = {};
+  v.SortVehiclePatches();
+  doc_->Vehicles.resize(1);
+  WriteList();
+  const std::vector<std::string> f = ListLines(File("ZM_TKS10.PZK"));
+  ExpectTextsReadable(f);
+  struct Placed {
+    const char* command;
+    const char* text;
+  };
+  const Placed placed[] = {{"K  770  320   70   70    0 2", "0.125"},
+                           {"K 1145  320   70   70    0 2", "0.125"},
+                           {"K 1028  320   70   70    0 2", "*"},
+                           {"K 1259  400   70   70    0 2", "*"}};
+  for (const Placed& t : placed) {
+    const auto at = std::find(f.begin(), f.end(), t.command);
+    ASSERT_TRUE(at != f.end() && at + 1 != f.end()) << t.command;
+    EXPECT_EQ(*(at + 1), t.text) << t.command;
+  }
+  // Above the plan (400) nothing else of the row: the third's text is gone.
+  int row = 0;
+  for (const FigureText& t : TextsOf(f)) row += t.bottom > 215 && t.bottom <= 400 ? 1 : 0;
+  EXPECT_EQ(row, 4);
+  EXPECT_EQ(std::count(f.begin(), f.end(), Cp932("* 寸法値を省略")), 1);
 }
 
 // A gantry crane on the slab alone, 19.1 long and 22.2 wide, its twelve

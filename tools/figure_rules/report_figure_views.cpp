@@ -188,6 +188,62 @@ std::vector<LengthLabelOffStation> LengthLabelsOffStation(const FigureRecords& r
   return off;
 }
 
+int CalloutsOnSharedPieces(const std::vector<viewer::FigureCommand>& commands) {
+  // The lines of the figure, turned so that a chain along the vehicle reads
+  // as it is (`across` false) or one across it reads as one along (x and y
+  // swapped, its ticks beyond the lower edge then past the line's end).
+  struct Segment {
+    int x1, y1, x2, y2;
+  };
+  std::vector<Segment> lines;
+  for (const viewer::FigureCommand& c : commands)
+    if (c.kind == 'L' && c.numbers.size() >= 4)
+      lines.push_back({c.numbers[0], c.numbers[1], c.numbers[2], c.numbers[3]});
+  constexpr int kTick = 25;
+  int count = 0;
+  for (const bool across : {false, true}) {
+    std::vector<Segment> turned;
+    for (const Segment& l : lines) {
+      Segment t = across ? Segment{l.y1, l.x1, l.y2, l.x2} : l;
+      if (t.x1 > t.x2 || (t.x1 == t.x2 && t.y1 > t.y2)) t = {t.x2, t.y2, t.x1, t.y1};
+      turned.push_back(t);
+    }
+    auto has = [&](int x1, int y1, int x2, int y2) {
+      return std::any_of(turned.begin(), turned.end(),
+                         [&](const Segment& t) { return t.x1 == x1 && t.y1 == y1 && t.x2 == x2 && t.y2 == y2; });
+    };
+    for (const Segment& chain : turned) {
+      if (chain.y1 != chain.y2 || chain.x1 == chain.x2) continue;
+      const int y = chain.y1;
+      // Only a chain ticked at both its ends; a tick beyond the end that
+      // starts it (the left one along, the lower one across, which turned
+      // is the right one).
+      if (!has(chain.x1, y - kTick, chain.x1, y + kTick) || !has(chain.x2, y - kTick, chain.x2, y + kTick)) continue;
+      const int start = across ? chain.x2 : chain.x1;
+      std::optional<int> beyond;
+      for (const Segment& t : turned) {
+        if (t.x1 != t.x2 || t.y1 != y - kTick || t.y2 != y + kTick) continue;
+        if (across ? t.x1 > start : t.x1 < start)
+          if (!beyond || (across ? t.x1 > *beyond : t.x1 < *beyond)) beyond = t.x1;
+      }
+      if (!beyond) continue;
+      const int lo = std::min(start, *beyond), hi = std::max(start, *beyond);
+      // The piece has a line of its own: parallel, from the start to it.
+      const bool own = std::any_of(turned.begin(), turned.end(), [&](const Segment& t) {
+        return t.y1 == t.y2 && t.y1 != y && t.x1 == lo && t.x2 == hi;
+      });
+      if (own) continue;
+      for (const Segment& t : turned) {
+        // A leader leaving the chain line at right angles, on the side of
+        // its callouts (down along, right across: down once turned), past
+        // the ticks.
+        if (t.x1 == t.x2 && t.x1 >= lo && t.x1 <= hi && t.y1 == y && t.y2 > y + kTick) ++count;
+      }
+    }
+  }
+  return count;
+}
+
 long ReportFigureCounts::Kind::Total() const {
   long total = labelsOffStation;
   for (long n : broken) total += n;
@@ -288,6 +344,7 @@ void CheckReportFigures(const fs::path& programFolder, const std::string& pier, 
           counts.failures.push_back(pier + ", " + figure.name + ": the section forces cannot be read");
         }
       }
+      if (kind == "ZM_TKS") k.calloutsOnSharedPieces += CalloutsOnSharedPieces(folder.FigureCommands(figure));
       for (const kelvane::ui::BrokenRule& b : kelvane::ui::CheckFigure(records, ReportFigureLimits())) {
         const auto r = static_cast<std::size_t>(b.rule);
         ++k.broken[r];
@@ -494,6 +551,8 @@ int ReportFigureRulesMain(int argc, char** argv) {
     std::printf("%s: %ld figures", name.c_str(), kind.figures);
     if (kind.leavingOut > 0)
       std::printf(", %ld leaving %ld values out under their note", kind.leavingOut, kind.valuesLeftOut);
+    if (name == "ZM_TKS")
+      std::printf(", %ld callouts tied to a piece another shares", kind.calloutsOnSharedPieces);
     std::printf("\n");
     for (int r = 0; r < kelvane::ui::kFigureRuleCount; ++r)
       if (kind.broken[static_cast<std::size_t>(r)] > 0)

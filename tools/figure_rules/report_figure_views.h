@@ -77,11 +77,22 @@ std::vector<LengthLabelOffStation> LengthLabelsOffStation(const kelvane::ui::Fig
 
 inline constexpr const char* kLengthLabelRuleName = "length label off its station, untied";
 
+// The callouts of a vehicle figure (ZM_TKS) whose leaders start on a piece
+// of a dimension chain that another piece of it shares, so that neither can
+// be told as the callout's: a chain line with a tick beyond its start (an
+// axle behind the vehicle's start, or across beyond its lower edge), whose
+// piece from the start to that tick has no dimension line of its own, and a
+// leader leaving the chain line between the two. Read from the figure's
+// lines alone: the chain line, its ticks (25 either side of it), leaders
+// leaving it at right angles past the ticks.
+int CalloutsOnSharedPieces(const std::vector<viewer::FigureCommand>& commands);
+
 struct ReportFigureCounts {
   struct Kind {
     long figures = 0;
     long leavingOut = 0;     // figures that leave values out (under their note)
     long valuesLeftOut = 0;  // the values they leave out
+    long calloutsOnSharedPieces = 0;  // vehicle figures: see CalloutsOnSharedPieces
     std::array<long, kelvane::ui::kFigureRuleCount> broken{};
     long labelsOffStation = 0;  // section-force figures' length labels read at no station
     long Total() const;

@@ -120,6 +120,44 @@ TEST(ReportFigureRules, AnArcOrCircleThroughATextCrossesIt) {
 
 // The numbers note of the frame-model figure stands exactly when a node or
 // member number of the model is left out.
+// A vehicle figure's chain of axles along on 1650 from the start X(0) = 125
+// to the end 1625, ticked 25 either side at both ends, with an axle behind
+// the start ticked at 25: the piece from 125 back to 25 and the next one,
+// from 25 on, share 25 to 125. A leader leaving the line down past the
+// ticks there (at 75, to 1785) names either of them; one leaving it at 900,
+// or one from 25 to 125 when that piece has its own line (on 1615, from 25
+// to 125), names one piece. The chain across, turned: on x = 1750 from the
+// upper edge 400 to the lower 1400, an axle beyond the lower edge at 1650,
+// a leader out to the right at y 1500.
+TEST(ReportFigureRules, CalloutsTiedToAPieceAnotherSharesAreCounted) {
+  const std::vector<viewer::FigureCommand> along = {Line(125, 1650, 1625, 1650), Line(125, 1625, 125, 1675),
+                                                    Line(1625, 1675, 1625, 1625), Line(25, 1625, 25, 1675)};
+  const std::vector<viewer::FigureCommand> across = {Line(1750, 1400, 1750, 400), Line(1725, 1400, 1775, 1400),
+                                                     Line(1775, 400, 1725, 400), Line(1775, 1650, 1725, 1650)};
+  struct Case {
+    const char* what;
+    std::vector<viewer::FigureCommand> figure;
+    std::vector<viewer::FigureCommand> added;
+    int counted;
+  };
+  const Case cases[] = {
+      {"along, from the shared span", along, {Line(75, 1650, 75, 1785)}, 1},
+      {"along, from the shared span, drawn back", along, {Line(75, 1785, 75, 1650)}, 1},
+      {"along, from a span of its own", along, {Line(900, 1650, 900, 1785)}, 0},
+      {"along, the piece behind on its own line", along, {Line(25, 1615, 125, 1615), Line(75, 1650, 75, 1785)}, 0},
+      {"along, a line up to the chain, not a leader", along, {Line(75, 1500, 75, 1650)}, 0},
+      {"across, from the shared span", across, {Line(1750, 1500, 1890, 1500)}, 1},
+      {"across, from a span of its own", across, {Line(1750, 900, 1890, 900)}, 0},
+      {"across, the piece beyond on its own line", across, {Line(1715, 1400, 1715, 1650), Line(1750, 1500, 1890, 1500)}, 0},
+      {"no tick beyond the start", {along[0], along[1], along[2]}, {Line(75, 1650, 75, 1785)}, 0},
+  };
+  for (const Case& c : cases) {
+    std::vector<viewer::FigureCommand> figure = c.figure;
+    figure.insert(figure.end(), c.added.begin(), c.added.end());
+    EXPECT_EQ(CalloutsOnSharedPieces(figure), c.counted) << c.what;
+  }
+}
+
 TEST(ReportFigureRules, TheNumbersNoteStandsExactlyWhenANumberIsLeftOut) {
   const std::string note = "※ 混み合う所の節点番号・部材番号は一部を省略（節点・部材の一覧表による）";
   const ModelNumbers numbers{{"1", "2", "(1)"}};
@@ -256,6 +294,7 @@ TEST_F(ReportSample, TheTemplateAnExampleAndTheTenByTenBreakNoRuleButTheKnownOne
   EXPECT_GT(counts.kinds["ZM_JB"].figures, 0);
   EXPECT_EQ(counts.kinds["ZM_JB"].labelsOffStation, 0);
   EXPECT_TRUE(counts.failures.empty());
+  EXPECT_EQ(counts.kinds["ZM_TKS"].calloutsOnSharedPieces, 0);
   // The 10 × 10's model leaves numbers out (and says so): the note's rule
   // was put to the test both ways.
   EXPECT_EQ(counts.kinds["ZM_FRM"].leavingOut, 1);
@@ -276,6 +315,10 @@ TEST_F(ReportSample, TheLargestPiersVehicleFiguresBreakNoRule) {
   ASSERT_NO_FATAL_FAILURE(Check("largest pier", *pier, counts));
   const ReportFigureCounts::Kind& vehicles = counts.kinds["ZM_TKS"];
   EXPECT_EQ(vehicles.figures, 15);
+  // Its cranes' first axles stand behind the start and beyond the lower
+  // edge: each piece back to them has a line of its own, and no callout is
+  // tied to a span that another piece shares.
+  EXPECT_EQ(vehicles.calloutsOnSharedPieces, 0);
   for (int r = 0; r < kelvane::ui::kFigureRuleCount; ++r)
     EXPECT_EQ(vehicles.broken[static_cast<std::size_t>(r)], 0)
         << kelvane::ui::FigureRuleName(static_cast<FigureRule>(r));
