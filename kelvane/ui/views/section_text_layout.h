@@ -591,6 +591,16 @@ class SectionTextLayout {
   };
   std::vector<BandLine> bandLines_;
   std::vector<std::vector<std::size_t>> bandColumns_;
+  // Per column, its lines' values in order, with the highest row reached
+  // by the lines of the values up to each (where one runs over a text's
+  // middle, a text of a higher value stands across it) and the lowest row
+  // reached by those from each on; and whether a line reads no number.
+  // Most places of a crowded view are passed by these alone.
+  struct BandColumn {
+    std::vector<double> values, highestUpTo, lowestFrom;
+    bool unnumbered = false;
+  };
+  std::vector<BandColumn> bandReach_;
   // Every text printed with its glyphs; the levels named, by their text
   // trimmed, and the glyphs of each with its level's height.
   std::vector<std::pair<QString, QRectF>> printed_;

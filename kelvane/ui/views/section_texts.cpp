@@ -58,6 +58,31 @@ SectionTextLayout::SectionTextLayout(Canvas& canvas, const SectionPaint& paint, 
       bandColumns_[static_cast<std::size_t>(c)].push_back(bandLines_.size());
     bandLines_.push_back({seen->first, seen->second, isNumber ? value : std::numeric_limits<double>::quiet_NaN()});
   }
+  bandReach_.resize(bandColumns_.size());
+  for (std::size_t c = 0; c < bandColumns_.size(); ++c) {
+    std::vector<const BandLine*> lines;
+    for (std::size_t index : bandColumns_[c]) {
+      if (std::isnan(bandLines_[index].value))
+        bandReach_[c].unnumbered = true;
+      else
+        lines.push_back(&bandLines_[index]);
+    }
+    std::sort(lines.begin(), lines.end(), [](const BandLine* a, const BandLine* b) { return a->value < b->value; });
+    BandColumn& reach = bandReach_[c];
+    const std::size_t n = lines.size();
+    reach.values.resize(n);
+    reach.highestUpTo.resize(n);
+    reach.lowestFrom.resize(n);
+    for (std::size_t k = 0; k < n; ++k) {
+      reach.values[k] = lines[k]->value;
+      const double highest = std::min(lines[k]->a.y(), lines[k]->b.y());
+      reach.highestUpTo[k] = k == 0 ? highest : std::min(reach.highestUpTo[k - 1], highest);
+    }
+    for (std::size_t k = n; k-- > 0;) {
+      const double lowest = std::max(lines[k]->a.y(), lines[k]->b.y());
+      reach.lowestFrom[k] = k + 1 == n ? lowest : std::max(reach.lowestFrom[k + 1], lowest);
+    }
+  }
   // A level whose mark the note would hide at the picture's foot (a change
   // of section zoomed to the bottom left) could be named nowhere near its
   // point: the note yields to the bottom right where no level runs there.
@@ -663,7 +688,19 @@ bool SectionTextLayout::AcrossTheDeck(const QRectF& box) const {
 
 bool SectionTextLayout::AcrossAnotherLevel(const QRectF& ink, double own, double value) const {
   const QPointF middle = ink.center();
-  for (int c = Column(ink.left()); c <= Column(ink.right()); ++c)
+  for (int c = Column(ink.left()); c <= Column(ink.right()); ++c) {
+    // No line of a lower value reaches over the text's middle in this
+    // column, nor one of a higher value under it: nothing to look at here.
+    // Rows are compared a hair wide of the exact test, which never skips.
+    const BandColumn& reach = bandReach_[static_cast<std::size_t>(c)];
+    if (!std::isnan(value) && !reach.unnumbered) {
+      const auto lower = std::lower_bound(reach.values.begin(), reach.values.end(), value) - reach.values.begin();
+      const auto higher = std::upper_bound(reach.values.begin(), reach.values.end(), value) - reach.values.begin();
+      const bool over = lower > 0 && reach.highestUpTo[static_cast<std::size_t>(lower - 1)] < middle.y() + 1e-6;
+      const bool under = higher < static_cast<std::ptrdiff_t>(reach.values.size()) &&
+                         reach.lowestFrom[static_cast<std::size_t>(higher)] > middle.y() - 1e-6;
+      if (!over && !under) continue;
+    }
     for (std::size_t index : bandColumns_[static_cast<std::size_t>(c)]) {
       const BandLine& l = bandLines_[index];
       const auto [lo, hi] = Overlap(l.a, l.b, ink.left(), ink.right());
@@ -680,6 +717,7 @@ bool SectionTextLayout::AcrossAnotherLevel(const QRectF& ink, double own, double
       }
       if ((higher && y < middle.y()) || (lower && y > middle.y())) return true;
     }
+  }
   return false;
 }
 
