@@ -108,6 +108,12 @@ int main(int argc, char** argv) {
     std::printf("    %-50s %ld / %ld\n", kelvane::ui::UnnamedReasonName(static_cast<kelvane::ui::UnnamedReason>(c)),
                 counts.unnamedReasons[0][k], counts.unnamedReasons[1][k]);
   }
+  // The tied texts across another level's line by why their band held
+  // them nowhere.
+  std::printf("  tied texts across another level's line, by reason:\n");
+  for (int c = 0; c < kelvane::ui::kUnnamedReasonCount; ++c)
+    if (const long n = counts.tiedAcrossReasons[static_cast<std::size_t>(c)])
+      std::printf("    %-50s %ld\n", kelvane::ui::UnnamedReasonName(static_cast<kelvane::ui::UnnamedReason>(c)), n);
   // The levels named one step out by what the engineer meets there.
   std::printf("  named one step out, by outcome:\n");
   for (const auto& [outcome, n] : counts.oneStepOutByOutcome) std::printf("    %-64s %ld\n", outcome.c_str(), n);

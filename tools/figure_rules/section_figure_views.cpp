@@ -102,6 +102,7 @@ void FigureRuleCounts::Add(const FigureRuleCounts& other) {
   oneStepOutShots += other.oneStepOutShots;
   oneStepOutCases.insert(oneStepOutCases.end(), other.oneStepOutCases.begin(), other.oneStepOutCases.end());
   for (const auto& [outcome, n] : other.oneStepOutByOutcome) oneStepOutByOutcome[outcome] += n;
+  for (std::size_t c = 0; c < tiedAcrossReasons.size(); ++c) tiedAcrossReasons[c] += other.tiedAcrossReasons[c];
   captionsLeftOut += other.captionsLeftOut;
   leftOutCases.insert(leftOutCases.end(), other.leftOutCases.begin(), other.leftOutCases.end());
   for (std::size_t r = 0; r < broken.size(); ++r) {
@@ -424,8 +425,20 @@ void CheckSectionViews(const kelvane::InputData& pierData, const std::string& pi
               counts.reasonCases[c].push_back(where + ": " + b.what + at +
                                               (b.rule == FigureRule::LevelUnnamed ? "" : ", named one step out"));
           }
+          std::string why;
+          if (b.rule == FigureRule::TiedAcrossLevel) {
+            // Why its own band held it nowhere, as for a level left unnamed.
+            BrokenRule level = b;
+            level.rule = FigureRule::LevelUnnamed;
+            level.what = b.what.substr(0, b.what.find(" across "));
+            FigureRuleLimits limits;
+            limits.pixel = kTwipsPerPixel;
+            const UnnamedReason reason = WhyUnnamed(shown, level, limits);
+            ++counts.tiedAcrossReasons[static_cast<std::size_t>(reason)];
+            why = std::string(" (") + UnnamedReasonName(reason) + ")";
+          }
           if (counts.cases[r].size() >= casesKept) continue;
-          counts.cases[r].push_back(where + ": " + b.what + at);
+          counts.cases[r].push_back(where + ": " + b.what + at + why);
         }
         if (shots.empty()) continue;
         if (broke && counts.shotsWritten < static_cast<long>(casesKept)) {

@@ -57,6 +57,11 @@ struct FigureRuleCounts {
   std::map<std::string, long> oneStepOutByOutcome;
   long oneStepOutShots = 0;
   long shotsWritten = 0;
+  // The tied texts standing across another level's line, by why no place
+  // in their own band held them: the reason WhyUnnamed gives for their level
+  // read as unnamed (a band thinner than a text all along it, no text-wide
+  // gap between the piles at its height, at the picture's edge, other).
+  std::array<long, kelvane::ui::kUnnamedReasonCount> tiedAcrossReasons{};
   // Pile plan views whose row caption found no room and was left out.
   long captionsLeftOut = 0;
   long Total() const;

@@ -196,6 +196,8 @@ class Checker {
       double lineY;
       std::string value;
       double distance;  // from the text's middle to the line it is read on
+      // Named only by a leader: beside none of its value's lines.
+      bool tied;
     };
     std::vector<Naming> naming;
     for (const auto& [value, tags] : levels) {
@@ -219,10 +221,13 @@ class Checker {
           const auto known =
               std::find_if(naming.begin(), naming.end(), [&](const Naming& n) { return n.text == t; });
           if (known == naming.end()) {
-            naming.push_back({t, y, value, distance});
-          } else if (distance < known->distance) {
-            known->lineY = y;
-            known->distance = distance;
+            naming.push_back({t, y, value, distance, !beside});
+          } else {
+            known->tied = known->tied && !beside;
+            if (distance < known->distance) {
+              known->lineY = y;
+              known->distance = distance;
+            }
           }
         }
       }
@@ -255,6 +260,47 @@ class Checker {
           Broken(FigureRule::LevelsOutOfOrder, up.value + " under " + down.value, Centre(a));
       }
     }
+    for (std::size_t i = 0; ordering_ && i < naming.size(); ++i) {
+      if (!naming[i].tied) continue;
+      const FigureBox& ink = r_.texts[naming[i].text].ink;
+      const std::string across = LevelLineAcross(ink, naming[i].value, naming[i].lineY, levels);
+      if (!across.empty()) Broken(FigureRule::TiedAcrossLevel, naming[i].value + " across " + across, Centre(ink));
+    }
+  }
+
+  // The value of another level whose line in view the text at `ink`, of
+  // the level `value` read at the row `lineY`, stands across from its own
+  // height: a line of a lower level runs over the text's middle where it
+  // spans the text, or one of a higher level under it. Read row by row the
+  // text then stands among the wrong lines, whatever its leader says. Empty
+  // where there is none.
+  std::string LevelLineAcross(const FigureBox& ink, const std::string& value, double lineY,
+                              const std::map<std::string, std::vector<const FigureTag*>>& levels) const {
+    const double own = LevelValue(value);
+    const FigurePoint middle = Centre(ink);
+    for (const auto& [other, tags] : levels) {
+      const double otherValue = LevelValue(other);
+      if (other == value || (!std::isnan(own) && own == otherValue)) continue;
+      for (const FigureTag* tag : tags) {
+        if (tag->a.x == tag->b.x) continue;  // a point, or a line across no width
+        const auto seen = Clipped(tag->a, tag->b, area_);
+        if (!seen) continue;
+        const double lo = std::max(ink.left, std::min(seen->first.x, seen->second.x));
+        const double hi = std::min(ink.right, std::max(seen->first.x, seen->second.x));
+        if (hi - lo <= px_) continue;
+        const double y = YAt(seen->first, seen->second, middle.x);
+        bool higher = false, lower = false;
+        if (!std::isnan(own) && !std::isnan(otherValue)) {
+          higher = own > otherValue;
+          lower = own < otherValue;
+        } else {
+          higher = lineY < y - px_ / 2.0;
+          lower = lineY > y + px_ / 2.0;
+        }
+        if ((higher && y < middle.y) || (lower && y > middle.y)) return other;
+      }
+    }
+    return {};
   }
 
   // The part `piece` of something drawn in order `order` is hidden under
@@ -696,6 +742,7 @@ const char* FigureRuleName(FigureRule rule) {
     case FigureRule::NoteMissing: return "note missing, a value left out";
     case FigureRule::NoteNeedless: return "note shown, nothing left out";
     case FigureRule::LevelNamedOneStepOut: return "level named one step out, unnamed here";
+    case FigureRule::TiedAcrossLevel: return "tied text across another level's line";
   }
   return "?";
 }

@@ -17,6 +17,10 @@
 // - the texts of levels stand in the order of their levels: of two texts one
 //   over the other, the higher names the higher level (by value, so two
 //   levels on one pixel row are ordered too);
+// - a level's text tied by a leader stands in its level's band: no other
+//   level's line spanning the text runs between the text's middle and the
+//   side of its own level (a lower level's line over it, a higher one's
+//   under it);
 // - no text is crossed by a line (a pile's ring or disc included), covers
 //   another text or stands past the picture's edge;
 // - every value of a dimension chain in view is shown beside its own span:
@@ -123,8 +127,13 @@ enum class FigureRule {
   // the same centre names: zooming in shows less. Told by comparing two
   // views (the tools that walk the views), never by CheckFigure alone.
   LevelNamedOneStepOut,
+  // A level's text tied to its line by a leader stands across another
+  // level's line from its own height: a higher level's text under a lower
+  // level's line where that line spans the text, or a lower one's over a
+  // higher one's.
+  TiedAcrossLevel,
 };
-inline constexpr int kFigureRuleCount = 9;
+inline constexpr int kFigureRuleCount = 10;
 const char* FigureRuleName(FigureRule rule);
 
 struct BrokenRule {

@@ -61,6 +61,11 @@ struct SamplePier {
   // a text, no text-wide gap between piles, at the picture's edge, at the
   // maximum zoom, other.
   std::array<long, kUnnamedReasonCount> reasons{};
+  // Levels' texts tied by a leader across another level's line, in all its
+  // views together, where their own band holds no place (a band thinner
+  // than a text, the piles closer than a text is wide in it, the texts of
+  // the levels next to theirs standing there in their order).
+  long tiedAcross = 0;
 };
 
 class SectionFigureRules : public ::testing::TestWithParam<SamplePier> {};
@@ -79,6 +84,7 @@ TEST_P(SectionFigureRules, EveryViewKeepsTheRules) {
     for (const std::string& c : counts.cases[rule]) cases += "\n  " + c;
     const long accepted = static_cast<FigureRule>(r) == FigureRule::LevelUnnamed ? GetParam().unnamedAccepted
                           : static_cast<FigureRule>(r) == FigureRule::LevelNamedOneStepOut ? GetParam().namedOneStepOut
+                          : static_cast<FigureRule>(r) == FigureRule::TiedAcrossLevel      ? GetParam().tiedAcross
                                                                                           : 0;
     EXPECT_EQ(counts.broken[rule], accepted) << FigureRuleName(static_cast<FigureRule>(r)) << cases;
   }
@@ -103,7 +109,10 @@ INSTANTIATE_TEST_SUITE_P(
         // bed, piles 28 pixels apart: no room beside its line, it is tied
         // by an upright leader between two piles to a text under their
         // tips, the first line the leader meets being its own.
-        SamplePier{"Pier5", [] { return PopulationPier(5); }},
+        // Fitted across, the layer top -8.000 tied to a text under the
+        // changes of section at -11.750 (see below): no place in its own
+        // band, 7 pixels under the sea bed, holds it.
+        SamplePier{"Pier5", [] { return PopulationPier(5); }, 0, 0, 0, {}, 1},
         SamplePier{"Pier10", [] { return PopulationPier(10); }},
         SamplePier{"Pier320", [] { return PopulationPier(320); }},
         SamplePier{"Pier340", [] { return PopulationPier(340); }},
@@ -113,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         // left, under the note's place: the note yields to the bottom right
         // and the level is named over its mark. 78 levels fitted left for
         // a zoom, which names them.
-        SamplePier{"Generated10", [] { return LargePier(10, kMaxVehicles); }, 0, 78},
+        SamplePier{"Generated10", [] { return LargePier(10, kMaxVehicles); }, 0, 78, 0, {}, 4},
         // Twenty layers 1.2 m apart, a boundary every 3 to 8 pixels, under
         // piles 20 to 45 pixels apart, narrower than a level's text with
         // its clearance: fitted and zoomed once only the sea bed (fitted)
@@ -127,14 +136,17 @@ INSTANTIATE_TEST_SUITE_P(
         // pixels apart over them, named one step out. The layer tops left
         // out under the note, 278 in all, are named one or two zoom steps
         // in on their marks.
-        SamplePier{"Generated20", [] { return LargePier(20, kMaxVehicles); }, 0, 278, 6, {6, 0, 0, 0, 0}},
+        // The layer tops over the deck stand across the sea bed and the
+        // layers over their own: 62 texts in all.
+        SamplePier{"Generated20", [] { return LargePier(20, kMaxVehicles); }, 0, 278, 6, {6, 0, 0, 0, 0}, 62},
         // Every pile with its own twenty layer tops, their boundaries
         // fanning across every place beside the piles: the levels left out
         // under the note stand between others closer than a text is high or
         // where the piles leave no gap as wide as a text, and are named one
         // to five zoom steps in on their marks. 5 zoomed in that the view one
-        // step out names.
-        SamplePier{"SharedLargest", SharedLargestPier, 0, 3755, 5, {1, 2, 0, 0, 2}}),
+        // step out names. 27 texts tied across another level's line, most
+        // where the layers lie closer than a text is high.
+        SamplePier{"SharedLargest", SharedLargestPier, 0, 3752, 5, {1, 2, 0, 0, 2}, 27}),
     [](const ::testing::TestParamInfo<SamplePier>& info) { return std::string(info.param.name); });
 
 // ---- A level left out of a whole view, for the engineer to zoom in on ----

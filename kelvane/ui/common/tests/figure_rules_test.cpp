@@ -129,6 +129,72 @@ INSTANTIATE_TEST_SUITE_P(
         CrossingCase{"LeavingItsOwnPile", true, 52, 0, false, 0, {}}),
     [](const ::testing::TestParamInfo<CrossingCase>& info) { return std::string(info.param.name); });
 
+// The level -12.000 at y 40 from x 10 to 50, its text at (60, top)–(90,
+// top + 12) tied by a leader from (60, top + 6) to (50, 40); another
+// level's line at y `otherY` from `otherFrom` to `otherTo`, named by its
+// text beside its left end, (2, otherY - 13)–(32, otherY - 1).
+struct BandCase {
+  const char* name;
+  double top;
+  const char* other;
+  double otherY, otherFrom, otherTo;
+  Rules_ broken;
+};
+
+class TiedTextInItsBand : public ::testing::TestWithParam<BandCase> {};
+
+TEST_P(TiedTextInItsBand, StandsBetweenTheLinesOfTheLevelsNextToItsOwn) {
+  const BandCase& c = GetParam();
+  FigureRecords r = Picture();
+  Level(r, "-12.000", 10, 40, 50, 40);
+  Level(r, c.other, c.otherFrom, c.otherY, c.otherTo, c.otherY);
+  Text(r, c.other, 2, c.otherY - 13);
+  Text(r, "-12.000", 60, c.top);
+  Line(r, 60, c.top + 6, 50, 40);
+  EXPECT_EQ(Rules(r), c.broken);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TiedTextInItsBand,
+    ::testing::Values(
+        // Middle at y 30, between -8.000 at y 20 and its own line: in its
+        // band (its foot 4 pixels over its line, named by the leader only).
+        BandCase{"UnderTheHigherLevelsLine", 24, "-8.000", 20, 0, 100, {}},
+        // Middle at y 10, the line of the higher -8.000 at y 20 under it:
+        // read row by row -12.000 stands over -8.000.
+        BandCase{"OverTheHigherLevelsLine", 4, "-8.000", 20, 0, 100, {FigureRule::TiedAcrossLevel}},
+        // Middle at y 18, the line 2 pixels under it, through its glyphs'
+        // foot: still more over the line than under it.
+        BandCase{"OverTheHigherLevelsLineByTwoPixels", 12, "-8.000", 20, 0, 100, {FigureRule::TiedAcrossLevel}},
+        // Middle at y 70, the line of the lower -16.000 at y 60 over it.
+        BandCase{"UnderTheLowerLevelsLine", 64, "-16.000", 60, 0, 100, {FigureRule::TiedAcrossLevel}},
+        BandCase{"OverTheLowerLevelsLine", 44, "-16.000", 60, 0, 100, {}},
+        // The other line ends at x 59, a pixel short of the text: it
+        // spans no part of it, and the text stands beside it, not across.
+        BandCase{"PastTheOtherLinesEnd", 4, "-8.000", 20, 0, 59, {}},
+        // It spans the text's first pixel only.
+        BandCase{"OverlappingTheTextByAPixel", 4, "-8.000", 20, 0, 61, {}},
+        BandCase{"OverlappingTheTextByTwoPixels", 4, "-8.000", 20, 0, 62, {FigureRule::TiedAcrossLevel}}),
+    [](const ::testing::TestParamInfo<BandCase>& info) { return std::string(info.param.name); });
+
+// A text named beside its own line keeps to its line, whatever other line
+// spans it: -12.000 at (55, 30)–(85, 42) over its line at y 40, the line of
+// -11.900 at y 38 under its middle (y 36) is no tie across bands.
+TEST(FigureRules, ATextBesideItsLineIsNoTiedText) {
+  FigureRecords r = Picture();
+  Level(r, "-12.000", 10, 40, 50, 40);
+  Level(r, "-11.900", 0, 38, 100, 38);
+  Text(r, "-11.900", 2, 25);
+  Text(r, "-12.000", 55, 30);
+  EXPECT_EQ(Rules(r), Rules_{});
+  // Tied off it, 24 pixels higher, the same text stands across.
+  r.texts.back().ink.top -= 24 * kPx;
+  r.texts.back().ink.bottom -= 24 * kPx;
+  Line(r, 55, 12, 50, 40);
+  EXPECT_EQ(Rules(r), Rules_{FigureRule::TiedAcrossLevel});
+  EXPECT_STREQ(FigureRuleName(FigureRule::TiedAcrossLevel), "tied text across another level's line");
+}
+
 TEST(FigureRules, ATextFarOffALevelsEndDoesNotNameIt) {
   // The line ends at x 10; the text starts 49 pixels right of it.
   FigureRecords r = Picture();
