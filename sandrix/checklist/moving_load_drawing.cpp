@@ -1166,6 +1166,11 @@ class VehicleDrawing {
       HorizontalHead(X(length), d, -30);
       Line(X(0.0), d + 25, X(0.0), d - 25);
       Line(X(length), d + 25, X(length), d - 25);
+      // Axles behind the start or past the end (a crane's about its
+      // centre) are spaced on the same line: it runs on to them, or their
+      // spacings would stand between ticks with no line.
+      if (axles.front().Position < 0.0) Line(X(axles.front().Position), d, X(0.0), d);
+      if (axles.back().Position > length) Line(X(length), d, X(axles.back().Position), d);
       Chain chain = AxleChain(d, false);
       // The callouts' rows: two below the load arrows (b + 60 to b + 150),
       // down to b + 155 + 40 + 2 · 70 + 12 = 1977 for b = 1630; with the
@@ -1258,6 +1263,10 @@ class VehicleDrawing {
     VerticalHead(d, Y(half), 30);
     Line(d + 25, Y(-half), d - 25, Y(-half));
     Line(d + 25, Y(half), d - 25, Y(half));
+    // Axles beyond an edge are spaced on the same line, which runs on to
+    // them.
+    if (axles.front().Position < 0.0) Line(d, Y(-half), d, Y(axles.front().Position - half));
+    if (axles.back().Position > width) Line(d, Y(axles.back().Position - half), d, Y(half));
     Chain chain = AxleChain(d, true);
     // The callouts' column: right of the load arrows (d + 40 to d + 130), with
     // room between them and the texts for the leaders to fan out; above the

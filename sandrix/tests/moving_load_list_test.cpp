@@ -711,6 +711,30 @@ TEST_F(CrowdedChainTest, AxleAcrossBeyondTheLowerEdgeIsDimensionedFromItOnALineO
     EXPECT_EQ(std::count(f.begin(), f.end(), value), 1) << value;
 }
 
+// Axles behind the start or past the end along (X(x) = 100 + 50 (x + 0.5)
+// truncated: X(−2) = 25, X(0) = 125, X(30) = 1625, X(31) = 1675), and
+// beyond the lower or the upper edge across (Y(y) = 1400 − 50 (y + 10)
+// truncated, the chain at X(30.5) + 100 = 1750: Y(−15) = 1650 below the
+// lower edge at 1400, Y(12) = 300 above the upper edge at 400). Their
+// spacings are named on the chain's line, which runs on from the vehicle's
+// ends or edges to them; no spacing stands between ticks with no line.
+TEST_F(CrowdedChainTest, AxleChainLineRunsOnToAxlesBeyondTheVehicle) {
+  struct Case {
+    std::vector<Axle> across, along;
+    std::vector<const char*> lines;
+  };
+  const Case cases[] = {
+      {{}, {{-2.0, 10.0}, {10.0, 10.0}}, {"L   25 1650  125 1650 0 2", "L  125 1650 1625 1650 0 2"}},
+      {{}, {{10.0, 10.0}, {31.0, 10.0}}, {"L  125 1650 1625 1650 0 2", "L 1625 1650 1675 1650 0 2"}},
+      {{{-5.0, 10.0}, {8.0, 10.0}}, {}, {"L 1750 1400 1750 1650 0 2", "L 1750 1400 1750  400 0 2"}},
+      {{{8.0, 10.0}, {22.0, 10.0}}, {}, {"L 1750  300 1750  400 0 2", "L 1750 1400 1750  400 0 2"}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> f = Draw(c.across, c.along);
+    for (const char* line : c.lines) EXPECT_TRUE(ListContains(f, line)) << line;
+  }
+}
+
 // Axles along at −2, 0.25, 0.75, 1.5, 2.5 and 3.75 on the vehicle of no
 // patches, 30 long (scale 50, X(x) = 100 + 50 (x + 0.5) truncated): X(−2) =
 // 25, X(0) = 125, then 137, 162, 200, 250, 312 and X(30) = 1625. The piece
