@@ -896,6 +896,11 @@ class VehicleDrawing {
       Line(X(0.0), y, X(length), y);
       HorizontalHead(X(0.0), y, 30);
       HorizontalHead(X(length), y, -30);
+      // Patches behind the start or past the end (a crane's about its
+      // centre) are spaced on the same line: it runs on to them, or their
+      // spacings would stand between arrow heads with no line.
+      if (group.front().X < 0.0) Line(X(group.front().X), y, X(0.0), y);
+      if (group.back().X > length) Line(X(length), y, X(group.back().X), y);
     }
     Line(X(0.0), ext1, X(0.0), ext2);
     Line(X(length), ext1, X(length), ext2);

@@ -916,6 +916,46 @@ TEST_F(MovingLoadListTest, PatchesBehindTheVehiclesStartAreDimensionedFromItOnAL
   }
 }
 
+// The same vehicle (scale 250, X(x) = 100 + 250 (x + 2.75) truncated:
+// X(−2) = 287, X(−1) = 537, X(0) = 787, X(10) = 3287); the same with its
+// patch at y −1 standing at x −1, whose wheel lines differ (the other
+// line's positions on their own line at 1600); and one whose last patches
+// stand at x 11, past its end 10 (x from −0.5 to 11.75, scale 250 still:
+// X(x) = 100 + 250 (x + 0.5), X(0) = 225, X(10) = 2725, X(11) = 2975). The
+// patches' lines run on from the vehicle's start or end to the patches
+// beyond it, whose spacings they name.
+TEST_F(MovingLoadListTest, PatchPositionLinesRunOnToPatchesBeyondTheVehicle) {
+  struct Case {
+    std::vector<ContactPatch> patches;
+    std::vector<const char*> lines;
+  };
+  const Case cases[] = {
+      {{{-2.0, 1.0, 0.5, 0.5, 10.0}, {-2.0, -1.0, 0.5, 0.5, 10.0}, {1.0, 1.0, 0.5, 0.5, 10.0},
+        {1.0, -1.0, 0.5, 0.5, 10.0}},
+       {"L  287  200  787  200 0 2", "L  787  200 3287  200 0 2"}},
+      {{{-2.0, 1.0, 0.5, 0.5, 10.0}, {-1.0, -1.0, 0.5, 0.5, 10.0}, {1.0, 1.0, 0.5, 0.5, 10.0},
+        {1.0, -1.0, 0.5, 0.5, 10.0}},
+       {"L  287  200  787  200 0 2", "L  537 1600  787 1600 0 2", "L  787 1600 3287 1600 0 2"}},
+      {{{1.0, 1.0, 0.5, 0.5, 10.0}, {1.0, -1.0, 0.5, 0.5, 10.0}, {11.0, 1.0, 0.5, 0.5, 10.0},
+        {11.0, -1.0, 0.5, 0.5, 10.0}},
+       {"L  225  200 2725  200 0 2", "L 2725  200 2975  200 0 2"}},
+  };
+  for (const Case& c : cases) {
+    CInputVehicle& v = doc_->Vehicles[0];
+    v.BeamUse = 0;
+    v.SlabUse = 1;
+    v.TotalWidth = 4.0;
+    v.TotalLength = 10.0;
+    v.Patches = c.patches;
+    v.Axles = {};
+    v.SortVehiclePatches();
+    doc_->Vehicles.resize(1);
+    WriteList();
+    const std::vector<std::string> f = ListLines(File("ZM_TKS10.PZK"));
+    for (const char* line : c.lines) EXPECT_TRUE(ListContains(f, line)) << line;
+  }
+}
+
 // Six narrow patches (0.125 wide) 0.375 apart on each side of a vehicle 10
 // long and 4 wide, on the beams alone (the list prints no patches and no
 // calculation takes them): at the scale of 250 a width text (175 long)
