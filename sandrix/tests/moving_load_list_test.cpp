@@ -956,6 +956,64 @@ TEST_F(MovingLoadListTest, PatchPositionLinesRunOnToPatchesBeyondTheVehicle) {
   }
 }
 
+// A gantry crane of the largest pier, 16.7 long and 18.1 wide, its twelve
+// patches 2.783 apart along about its centre (x from −6.958 to 6.958) at y
+// ±8.75, 0.2 to 0.5 along and 0.5 or 0.6 across. The scale is 1000 / 18.1:
+// X(x) = 100 + 55.249 (x + 7.583), Y(0) = 900. Each patch's width across
+// is dimensioned on a line 50 right of it, X(x + w/2) + 50, and the lines
+// of the next patch on its side (its position 50 left of it, its width
+// across) stand 100 to 160 further: a width across whose text has no clear
+// place between its line and those is left out and marked (the list's
+// patch table prints it), never stepped on beside the next patches, where
+// it would read as theirs. Every width across printed stands with no other
+// patch's line between it and a line of its own value; every one left out
+// is marked.
+TEST_F(MovingLoadListTest, AWidthAcrossStandsBesideItsOwnLineNotBesideTheNextPatches) {
+  CInputVehicle& v = doc_->Vehicles[0];
+  v.BeamUse = 0;
+  v.SlabUse = 1;
+  v.TotalWidth = 18.1;
+  v.TotalLength = 16.7;
+  v.Patches = {{-6.958, 8.75, 0.25, 0.5, 38.9},  {-4.175, 8.75, 0.2, 0.6, 117.3}, {-1.392, 8.75, 0.2, 0.5, 65.0},
+               {1.392, 8.75, 0.5, 0.6, 29.2},    {4.175, 8.75, 0.25, 0.6, 106.5}, {6.958, 8.75, 0.2, 0.5, 32.3},
+               {-6.958, -8.75, 0.25, 0.5, 23.1}, {-4.175, -8.75, 0.5, 0.6, 24.2}, {-1.392, -8.75, 0.5, 0.5, 68.2},
+               {1.392, -8.75, 0.25, 0.5, 42.9},  {4.175, -8.75, 0.5, 0.6, 74.0},  {6.958, -8.75, 0.5, 0.5, 38.4}};
+  v.Axles = {};
+  v.SortVehiclePatches();
+  doc_->Vehicles.resize(1);
+  WriteList();
+  const std::vector<std::string> f = ListLines(File("ZM_TKS10.PZK"));
+  ExpectTextsReadable(f);
+  const double k = 1000.0 / 18.1;
+  auto X = [&](double x) { return 100 + static_cast<int>((x + 7.583) * k); };
+  auto Number = [](double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", value);
+    return std::string(text);
+  };
+  int printed = 0, marks = 0;
+  for (const FigureText& t : TextsOf(f)) {
+    marks += t.text == "*";
+    if (t.bottom - t.top <= t.right - t.left || (t.text != "0.500" && t.text != "0.600")) continue;
+    ++printed;
+    const bool upper = t.bottom < 900;
+    bool beside = false;
+    for (const ContactPatch& p : v.Patches) {
+      if ((p.Y > 0) != upper || Number(p.WidthY) != t.text) continue;
+      const int own = X(p.X + p.WidthX / 2) + 50;
+      const int lo = std::min(own, t.left), hi = std::max(own, t.right);
+      bool between = false;
+      for (const ContactPatch& q : v.Patches)
+        if (&q != &p && (q.Y > 0) == upper)
+          for (const int line : {X(q.X - q.WidthX / 2) - 50, X(q.X + q.WidthX / 2) + 50})
+            between = between || (line > lo && line < hi);
+      beside = beside || !between;
+    }
+    EXPECT_TRUE(beside) << t.text << " at " << t.left << ", " << t.bottom;
+  }
+  EXPECT_GE(printed + marks, 12);
+}
+
 // Six narrow patches (0.125 wide) 0.375 apart on each side of a vehicle 10
 // long and 4 wide, on the beams alone (the list prints no patches and no
 // calculation takes them): at the scale of 250 a width text (175 long)
