@@ -115,6 +115,13 @@ class VehicleDrawing {
     // first: where it is left out, its mark may stand anywhere along it.
     int spanLo = 0, spanHi = 0;
     std::vector<int> across = {};
+    // Lines to its right whose values it would read as, standing beside
+    // them: its room keeps short of each (x) where it reaches their height
+    // (top to bottom).
+    struct Fence {
+      int x = 0, top = 0, bottom = 0;
+    };
+    std::vector<Fence> fences = {};
   };
   // One piece of a chain of dimensions: from a to b along the line (page
   // units), its value, and the end its text prefers when it does not fit.
@@ -806,6 +813,11 @@ class VehicleDrawing {
     return centre;
   }
 
+  static bool Fenced(const PendingText& t, const Box& b) {
+    return std::any_of(t.fences.begin(), t.fences.end(), [&](const PendingText::Fence& f) {
+      return b.right > f.x - kTextGap && b.top < f.bottom && f.top < b.bottom;
+    });
+  }
   std::optional<Spot> ClearSpot(const PendingText& t) const {
     for (int step = 0; step <= t.mostSteps; ++step) {
       bool inside = false;
@@ -813,6 +825,7 @@ class VehicleDrawing {
         const Spot at{s.x + step * t.away.x, s.y + step * t.away.y, s.vertical};
         const Box b = BoxOf(t.text, at);
         inside = inside || (b.left >= 0 && b.top >= 0 && b.right <= kWidth && b.bottom <= kHeight);
+        if (Fenced(t, b)) continue;
         if (Clear(b)) return at;
       }
       if (!inside && step > 0) break;
@@ -896,6 +909,11 @@ class VehicleDrawing {
       Line(X(0.0), y, X(length), y);
       HorizontalHead(X(0.0), y, 30);
       HorizontalHead(X(length), y, -30);
+      // Patches behind the start or past the end (a crane's about its
+      // centre) are spaced on the same line: it runs on to them, or their
+      // spacings would stand between arrow heads with no line.
+      if (group.front().X < 0.0) Line(X(group.front().X), y, X(0.0), y);
+      if (group.back().X > length) Line(X(length), y, X(group.back().X), y);
     }
     Line(X(0.0), ext1, X(0.0), ext2);
     Line(X(length), ext1, X(length), ext2);
@@ -1114,6 +1132,22 @@ class VehicleDrawing {
       texts_.back().spanLo = std::min(ya, yb);
       texts_.back().spanHi = std::max(ya, yb);
       texts_.back().across = {x + 25 + kTextGap + kT, x - 25 - kTextGap};
+      // Right of its line only as far as the next vertical line on its side
+      // of the centre line (another patch's position or width across, or
+      // the chain of the axles across right of the plan): a text past it,
+      // in its own place or stepped, stands beside that line, whose value
+      // it would read as.
+      int next = kWidth;
+      for (const ContactPatch& q : v_.Patches) {
+        if (&q == &p || (q.Y >= 0.0) != (p.Y >= 0.0)) continue;
+        for (const int line : {X(q.X - q.WidthX / 2.0) - 50, X(q.X + q.WidthX / 2.0) + 50})
+          if (line > x) next = std::min(next, line);
+      }
+      // Right of the plan the axles across have their chain, arrows and
+      // callouts, above and below the vehicle's edges too: a width there
+      // would read as their spacing.
+      if (!v_.Axles[0].empty()) next = std::min(next, X(xmax_) + 100);
+      texts_.back().fences.push_back({next, 0, kHeight});
     }
   }
 
@@ -1166,6 +1200,11 @@ class VehicleDrawing {
       HorizontalHead(X(length), d, -30);
       Line(X(0.0), d + 25, X(0.0), d - 25);
       Line(X(length), d + 25, X(length), d - 25);
+      // Axles behind the start or past the end (a crane's about its
+      // centre) are spaced on the same line: it runs on to them, or their
+      // spacings would stand between ticks with no line.
+      if (axles.front().Position < 0.0) Line(X(axles.front().Position), d, X(0.0), d);
+      if (axles.back().Position > length) Line(X(length), d, X(axles.back().Position), d);
       Chain chain = AxleChain(d, false);
       // The callouts' rows: two below the load arrows (b + 60 to b + 150),
       // down to b + 155 + 40 + 2 · 70 + 12 = 1977 for b = 1630; with the
@@ -1258,6 +1297,10 @@ class VehicleDrawing {
     VerticalHead(d, Y(half), 30);
     Line(d + 25, Y(-half), d - 25, Y(-half));
     Line(d + 25, Y(half), d - 25, Y(half));
+    // Axles beyond an edge are spaced on the same line, which runs on to
+    // them.
+    if (axles.front().Position < 0.0) Line(d, Y(-half), d, Y(axles.front().Position - half));
+    if (axles.back().Position > width) Line(d, Y(axles.back().Position - half), d, Y(half));
     Chain chain = AxleChain(d, true);
     // The callouts' column: right of the load arrows (d + 40 to d + 130), with
     // room between them and the texts for the leaders to fan out; above the

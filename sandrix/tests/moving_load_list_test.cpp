@@ -711,6 +711,30 @@ TEST_F(CrowdedChainTest, AxleAcrossBeyondTheLowerEdgeIsDimensionedFromItOnALineO
     EXPECT_EQ(std::count(f.begin(), f.end(), value), 1) << value;
 }
 
+// Axles behind the start or past the end along (X(x) = 100 + 50 (x + 0.5)
+// truncated: X(−2) = 25, X(0) = 125, X(30) = 1625, X(31) = 1675), and
+// beyond the lower or the upper edge across (Y(y) = 1400 − 50 (y + 10)
+// truncated, the chain at X(30.5) + 100 = 1750: Y(−15) = 1650 below the
+// lower edge at 1400, Y(12) = 300 above the upper edge at 400). Their
+// spacings are named on the chain's line, which runs on from the vehicle's
+// ends or edges to them; no spacing stands between ticks with no line.
+TEST_F(CrowdedChainTest, AxleChainLineRunsOnToAxlesBeyondTheVehicle) {
+  struct Case {
+    std::vector<Axle> across, along;
+    std::vector<const char*> lines;
+  };
+  const Case cases[] = {
+      {{}, {{-2.0, 10.0}, {10.0, 10.0}}, {"L   25 1650  125 1650 0 2", "L  125 1650 1625 1650 0 2"}},
+      {{}, {{10.0, 10.0}, {31.0, 10.0}}, {"L  125 1650 1625 1650 0 2", "L 1625 1650 1675 1650 0 2"}},
+      {{{-5.0, 10.0}, {8.0, 10.0}}, {}, {"L 1750 1400 1750 1650 0 2", "L 1750 1400 1750  400 0 2"}},
+      {{{8.0, 10.0}, {22.0, 10.0}}, {}, {"L 1750  300 1750  400 0 2", "L 1750 1400 1750  400 0 2"}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> f = Draw(c.across, c.along);
+    for (const char* line : c.lines) EXPECT_TRUE(ListContains(f, line)) << line;
+  }
+}
+
 // Axles along at −2, 0.25, 0.75, 1.5, 2.5 and 3.75 on the vehicle of no
 // patches, 30 long (scale 50, X(x) = 100 + 50 (x + 0.5) truncated): X(−2) =
 // 25, X(0) = 125, then 137, 162, 200, 250, 312 and X(30) = 1625. The piece
@@ -890,6 +914,104 @@ TEST_F(MovingLoadListTest, PatchesBehindTheVehiclesStartAreDimensionedFromItOnAL
     EXPECT_EQ(*(at + 1), t.text) << t.command;
     EXPECT_EQ(std::count(f.begin(), f.end(), t.text), 1) << t.text;
   }
+}
+
+// The same vehicle (scale 250, X(x) = 100 + 250 (x + 2.75) truncated:
+// X(−2) = 287, X(−1) = 537, X(0) = 787, X(10) = 3287); the same with its
+// patch at y −1 standing at x −1, whose wheel lines differ (the other
+// line's positions on their own line at 1600); and one whose last patches
+// stand at x 11, past its end 10 (x from −0.5 to 11.75, scale 250 still:
+// X(x) = 100 + 250 (x + 0.5), X(0) = 225, X(10) = 2725, X(11) = 2975). The
+// patches' lines run on from the vehicle's start or end to the patches
+// beyond it, whose spacings they name.
+TEST_F(MovingLoadListTest, PatchPositionLinesRunOnToPatchesBeyondTheVehicle) {
+  struct Case {
+    std::vector<ContactPatch> patches;
+    std::vector<const char*> lines;
+  };
+  const Case cases[] = {
+      {{{-2.0, 1.0, 0.5, 0.5, 10.0}, {-2.0, -1.0, 0.5, 0.5, 10.0}, {1.0, 1.0, 0.5, 0.5, 10.0},
+        {1.0, -1.0, 0.5, 0.5, 10.0}},
+       {"L  287  200  787  200 0 2", "L  787  200 3287  200 0 2"}},
+      {{{-2.0, 1.0, 0.5, 0.5, 10.0}, {-1.0, -1.0, 0.5, 0.5, 10.0}, {1.0, 1.0, 0.5, 0.5, 10.0},
+        {1.0, -1.0, 0.5, 0.5, 10.0}},
+       {"L  287  200  787  200 0 2", "L  537 1600  787 1600 0 2", "L  787 1600 3287 1600 0 2"}},
+      {{{1.0, 1.0, 0.5, 0.5, 10.0}, {1.0, -1.0, 0.5, 0.5, 10.0}, {11.0, 1.0, 0.5, 0.5, 10.0},
+        {11.0, -1.0, 0.5, 0.5, 10.0}},
+       {"L  225  200 2725  200 0 2", "L 2725  200 2975  200 0 2"}},
+  };
+  for (const Case& c : cases) {
+    CInputVehicle& v = doc_->Vehicles[0];
+    v.BeamUse = 0;
+    v.SlabUse = 1;
+    v.TotalWidth = 4.0;
+    v.TotalLength = 10.0;
+    v.Patches = c.patches;
+    v.Axles = {};
+    v.SortVehiclePatches();
+    doc_->Vehicles.resize(1);
+    WriteList();
+    const std::vector<std::string> f = ListLines(File("ZM_TKS10.PZK"));
+    for (const char* line : c.lines) EXPECT_TRUE(ListContains(f, line)) << line;
+  }
+}
+
+// A gantry crane of the largest pier, 16.7 long and 18.1 wide, its twelve
+// patches 2.783 apart along about its centre (x from −6.958 to 6.958) at y
+// ±8.75, 0.2 to 0.5 along and 0.5 or 0.6 across. The scale is 1000 / 18.1:
+// X(x) = 100 + 55.249 (x + 7.583), Y(0) = 900. Each patch's width across
+// is dimensioned on a line 50 right of it, X(x + w/2) + 50, and the lines
+// of the next patch on its side (its position 50 left of it, its width
+// across) stand 100 to 160 further: a width across whose text has no clear
+// place between its line and those is left out and marked (the list's
+// patch table prints it), never stepped on beside the next patches, where
+// it would read as theirs. Every width across printed stands with no other
+// patch's line between it and a line of its own value; every one left out
+// is marked.
+TEST_F(MovingLoadListTest, AWidthAcrossStandsBesideItsOwnLineNotBesideTheNextPatches) {
+  CInputVehicle& v = doc_->Vehicles[0];
+  v.BeamUse = 0;
+  v.SlabUse = 1;
+  v.TotalWidth = 18.1;
+  v.TotalLength = 16.7;
+  v.Patches = {{-6.958, 8.75, 0.25, 0.5, 38.9},  {-4.175, 8.75, 0.2, 0.6, 117.3}, {-1.392, 8.75, 0.2, 0.5, 65.0},
+               {1.392, 8.75, 0.5, 0.6, 29.2},    {4.175, 8.75, 0.25, 0.6, 106.5}, {6.958, 8.75, 0.2, 0.5, 32.3},
+               {-6.958, -8.75, 0.25, 0.5, 23.1}, {-4.175, -8.75, 0.5, 0.6, 24.2}, {-1.392, -8.75, 0.5, 0.5, 68.2},
+               {1.392, -8.75, 0.25, 0.5, 42.9},  {4.175, -8.75, 0.5, 0.6, 74.0},  {6.958, -8.75, 0.5, 0.5, 38.4}};
+  v.Axles = {};
+  v.SortVehiclePatches();
+  doc_->Vehicles.resize(1);
+  WriteList();
+  const std::vector<std::string> f = ListLines(File("ZM_TKS10.PZK"));
+  ExpectTextsReadable(f);
+  const double k = 1000.0 / 18.1;
+  auto X = [&](double x) { return 100 + static_cast<int>((x + 7.583) * k); };
+  auto Number = [](double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", value);
+    return std::string(text);
+  };
+  int printed = 0, marks = 0;
+  for (const FigureText& t : TextsOf(f)) {
+    marks += t.text == "*";
+    if (t.bottom - t.top <= t.right - t.left || (t.text != "0.500" && t.text != "0.600")) continue;
+    ++printed;
+    const bool upper = t.bottom < 900;
+    bool beside = false;
+    for (const ContactPatch& p : v.Patches) {
+      if ((p.Y > 0) != upper || Number(p.WidthY) != t.text) continue;
+      const int own = X(p.X + p.WidthX / 2) + 50;
+      const int lo = std::min(own, t.left), hi = std::max(own, t.right);
+      bool between = false;
+      for (const ContactPatch& q : v.Patches)
+        if (&q != &p && (q.Y > 0) == upper)
+          for (const int line : {X(q.X - q.WidthX / 2) - 50, X(q.X + q.WidthX / 2) + 50})
+            between = between || (line > lo && line < hi);
+      beside = beside || !between;
+    }
+    EXPECT_TRUE(beside) << t.text << " at " << t.left << ", " << t.bottom;
+  }
+  EXPECT_GE(printed + marks, 12);
 }
 
 // Six narrow patches (0.125 wide) 0.375 apart on each side of a vehicle 10
