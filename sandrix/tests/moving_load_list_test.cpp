@@ -1015,14 +1015,8 @@ TEST_F(MovingLoadListTest, AWidthAcrossStandsBesideItsOwnLineNotBesideTheNextPat
 }
 
 // Six narrow patches (0.125 wide) 0.375 apart on each side of a vehicle 10
-// long and 4 wide, on the beams alone (the list prints no patches and no
-// calculation takes them): at the scale of 250 a width text (175 long)
-// cannot stand beside every patch of its row, 93 or 94 apart. Each width text
-// that finds a clear place beside its own patch is printed there, the
-// others are left out; none is printed over a tick, an arrow or another
-// text, and every one printed reads its own patch's width.
-TEST_F(MovingLoadListTest, NarrowPatchWidthsWithoutRoomAreLeftOutNotPrintedOverEachOther) {
-  CInputVehicle& v = doc_->Vehicles[0];
+// long and 4 wide, on the beams alone, with no axles.
+void SixNarrowPatchesEachSide(CInputVehicle& v) {
   v.BeamUse = 1;
   v.SlabUse = 0;
   v.TotalWidth = 4.0;
@@ -1032,6 +1026,17 @@ TEST_F(MovingLoadListTest, NarrowPatchWidthsWithoutRoomAreLeftOutNotPrintedOverE
     for (double y : {1.0, -1.0}) v.Patches.push_back({2.0 + 0.375 * k, y, 0.125, 0.5, 10.0});
   v.Axles = {};
   v.SortVehiclePatches();
+}
+
+// Six narrow patches (0.125 wide) 0.375 apart on each side of a vehicle 10
+// long and 4 wide, on the beams alone (the list prints no patches and no
+// calculation takes them): at the scale of 250 a width text (175 long)
+// cannot stand beside every patch of its row, 93 or 94 apart. Each width text
+// that finds a clear place beside its own patch is printed there, the
+// others are left out; none is printed over a tick, an arrow or another
+// text, and every one printed reads its own patch's width.
+TEST_F(MovingLoadListTest, NarrowPatchWidthsWithoutRoomAreLeftOutNotPrintedOverEachOther) {
+  SixNarrowPatchesEachSide(doc_->Vehicles[0]);
   doc_->Vehicles.resize(1);
   WriteList();
   const std::vector<std::string> f = ListLines(File("ZM_TKS10.PZK"));
@@ -1056,16 +1061,7 @@ TEST_F(MovingLoadListTest, NarrowPatchWidthsWithoutRoomAreLeftOutNotPrintedOverE
 // left out and marked: that mark stands for the run of the second to the
 // fourth. Every width left out is marked, under the legend.
 TEST_F(MovingLoadListTest, AWidthWhoseRowIsFullIsMarkedWithItsNeighbour) {
-  CInputVehicle& v = doc_->Vehicles[0];
-  v.BeamUse = 1;
-  v.SlabUse = 0;
-  v.TotalWidth = 4.0;
-  v.TotalLength = 10.0;
-  v.Patches.clear();
-  for (int k = 0; k < 6; ++k)
-    for (double y : {1.0, -1.0}) v.Patches.push_back({2.0 + 0.375 * k, y, 0.125, 0.5, 10.0});
-  v.Axles = {};
-  v.SortVehiclePatches();
+  SixNarrowPatchesEachSide(doc_->Vehicles[0]);
   doc_->Vehicles.resize(1);
   WriteList();
   const std::vector<std::string> f = ListLines(File("ZM_TKS10.PZK"));
