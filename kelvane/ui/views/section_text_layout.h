@@ -90,14 +90,6 @@ inline constexpr long kCrossingTries = 2500;
 // middle only, so many: spread over a dozen marks of one level, the nearest
 // places would all lie in the band it cannot leave without a leader.
 inline constexpr std::size_t kCrossingPoints = 4;
-// Beyond the nearest of each of those kinds of place, so many more in the
-// band of the level's point (between the lines of the levels next over and
-// under it there), farther off: a tied text stands in its own band where
-// one has room.
-inline constexpr std::ptrdiff_t kBandPlaces = 600;
-// How many of the last resorts' places in their level's band one picture
-// tries in all.
-inline constexpr long kBandTries = 2500;
 // A leader crossing lines farther than this many pixels from its level's
 // point (past the outline of the level's own pile) ends in a dot of this
 // radius there.
@@ -498,16 +490,6 @@ class SectionTextLayout {
   // order of their values.
   bool InOrder(const QRectF& ink, double own, double value) const;
 
-  // A level's text at `ink` of the level `own` (its row as read) of the
-  // value `value` stands across another level's line in view: a lower
-  // level's line spanning the text runs over its middle, or a higher one's
-  // under it. Read row by row it stands in another level's band.
-  bool AcrossAnotherLevel(const QRectF& ink, double own, double value) const;
-  // The band of the level `value` at its point `at`: the rows of the
-  // nearest other levels' lines over and under it there (the picture's top
-  // and foot where none runs).
-  std::pair<double, double> BandAt(QPointF at, double value) const;
-
   // The deck top on its mark at the left edge, or under it where a zoom
   // has put the mark at the picture's top.
   Label DeckTop() const;
@@ -582,25 +564,6 @@ class SectionTextLayout {
   // The dots at the level's end of the leaders that cross lines.
   std::vector<QPointF> dots_;
   std::vector<LevelLine> levelLines_;
-  // The level lines in view across some width, as the engineer reads a
-  // text's band between them, with their values; by the columns of the
-  // picture they span.
-  struct BandLine {
-    QPointF a, b;
-    double value;  // NaN where its text reads no number
-  };
-  std::vector<BandLine> bandLines_;
-  std::vector<std::vector<std::size_t>> bandColumns_;
-  // Per column, its lines' values in order, with the highest row reached
-  // by the lines of the values up to each (where one runs over a text's
-  // middle, a text of a higher value stands across it) and the lowest row
-  // reached by those from each on; and whether a line reads no number.
-  // Most places of a crowded view are passed by these alone.
-  struct BandColumn {
-    std::vector<double> values, highestUpTo, lowestFrom;
-    bool unnumbered = false;
-  };
-  std::vector<BandColumn> bandReach_;
   // Every text printed with its glyphs; the levels named, by their text
   // trimmed, and the glyphs of each with its level's height.
   std::vector<std::pair<QString, QRectF>> printed_;
@@ -620,7 +583,6 @@ class SectionTextLayout {
   long farTries_ = kFarTries;
   long crossingTries_ = kCrossingTries;
   long columnTries_ = kColumnTries;
-  long bandTries_ = kBandTries;
 };
 
 }  // namespace dravik::kelvane::ui::section_text

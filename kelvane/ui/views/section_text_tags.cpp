@@ -237,31 +237,6 @@ void SectionTextLayout::FarPlaces(Label& label) const {
     std::size_t point;
     bool throughDeck;
   };
-  // The band between the lines of the levels next over and under each
-  // point, there.
-  bool isNumber = false;
-  const double trimmed = label.text.trimmed().toDouble(&isNumber);
-  const double value = isNumber ? trimmed : std::numeric_limits<double>::quiet_NaN();
-  std::vector<std::pair<double, double>> bands;
-  for (const LevelPoint& p : points) bands.push_back(BandAt(p.at, value));
-  auto outOfBand = [&](const Far& f) {
-    const auto& [over, under] = bands[f.point];
-    return f.top + height_ / 2.0 < over || f.top + height_ / 2.0 > under;
-  };
-  auto nearer = [](const Far& a, const Far& b) { return a.d < b.d; };
-  // The nearest `keep` of [from, to) first, as they are tried; then, of the
-  // rest, the nearest kBandPlaces in the point's own band: a band a few
-  // texts high holds few of the nearest places, and a place there is
-  // preferred to any across another level's line. Returns the end of those
-  // taken.
-  auto take = [&](std::vector<Far>::iterator from, std::vector<Far>::iterator to, std::ptrdiff_t keep) {
-    std::partial_sort(from, from + keep, to, nearer);
-    const auto inBand =
-        std::stable_partition(from + keep, to, [&](const Far& f) { return !outOfBand(f); });
-    const auto more = std::min<std::ptrdiff_t>(inBand - (from + keep), kBandPlaces);
-    std::partial_sort(from + keep, from + keep + more, inBand, nearer);
-    return from + keep + more;
-  };
   std::vector<Far> far;
   far.reserve(points.size() * static_cast<std::size_t>(kFarSteps + 1) * (4 * kFarAside + 6));
   // Once a picture has spent its tries, places of that kind are not made.
@@ -309,8 +284,9 @@ void SectionTextLayout::FarPlaces(Label& label) const {
     at.push_back(tied);
   };
   for (auto [from, to] : {std::pair(far.begin(), deck), std::pair(deck, far.end())}) {
-    const auto taken = take(from, to, std::min<std::ptrdiff_t>(to - from, kFarPerLevel));
-    for (auto f = from; f != taken; ++f) place(*f, false);
+    const auto keep = std::min<std::ptrdiff_t>(to - from, kFarPerLevel);
+    std::partial_sort(from, from + keep, to, [](const Far& a, const Far& b) { return a.d < b.d; });
+    for (auto f = from; f != from + keep; ++f) place(*f, false);
   }
   // Those crossing piles reach four times as far aside, in coarser steps:
   // past the piles of a wedge to the free space beyond them.
@@ -327,10 +303,9 @@ void SectionTextLayout::FarPlaces(Label& label) const {
         }
     }
   }
-  const auto taken =
-      take(across.begin(), across.end(),
-           std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(across.size()), kCrossingPerLevel));
-  const auto keep = taken - across.begin();
+  const auto keep = std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(across.size()), kCrossingPerLevel);
+  std::partial_sort(across.begin(), across.begin() + keep, across.end(),
+                    [](const Far& a, const Far& b) { return a.d < b.d; });
   // Each in the middle of the gap between the piles it falls in, where the
   // gap holds the text: a gap a few pixels wider than a text holds it only
   // there, which places a label offset apart would miss. Once each.

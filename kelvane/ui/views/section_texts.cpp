@@ -47,42 +47,6 @@ SectionTextLayout::SectionTextLayout(Canvas& canvas, const SectionPaint& paint, 
   }
   NameHeights();
   FindLevelLines();
-  bandColumns_.resize(columns_.size());
-  for (const LevelLine& l : levelLines_) {
-    const auto seen = Seen(l.a, l.b);
-    if (!seen || seen->first.x() == seen->second.x()) continue;
-    bool isNumber = false;
-    const double value = l.text.trimmed().toDouble(&isNumber);
-    for (int c = Column(std::min(seen->first.x(), seen->second.x()));
-         c <= Column(std::max(seen->first.x(), seen->second.x())); ++c)
-      bandColumns_[static_cast<std::size_t>(c)].push_back(bandLines_.size());
-    bandLines_.push_back({seen->first, seen->second, isNumber ? value : std::numeric_limits<double>::quiet_NaN()});
-  }
-  bandReach_.resize(bandColumns_.size());
-  for (std::size_t c = 0; c < bandColumns_.size(); ++c) {
-    std::vector<const BandLine*> lines;
-    for (std::size_t index : bandColumns_[c]) {
-      if (std::isnan(bandLines_[index].value))
-        bandReach_[c].unnumbered = true;
-      else
-        lines.push_back(&bandLines_[index]);
-    }
-    std::sort(lines.begin(), lines.end(), [](const BandLine* a, const BandLine* b) { return a->value < b->value; });
-    BandColumn& reach = bandReach_[c];
-    const std::size_t n = lines.size();
-    reach.values.resize(n);
-    reach.highestUpTo.resize(n);
-    reach.lowestFrom.resize(n);
-    for (std::size_t k = 0; k < n; ++k) {
-      reach.values[k] = lines[k]->value;
-      const double highest = std::min(lines[k]->a.y(), lines[k]->b.y());
-      reach.highestUpTo[k] = k == 0 ? highest : std::min(reach.highestUpTo[k - 1], highest);
-    }
-    for (std::size_t k = n; k-- > 0;) {
-      const double lowest = std::max(lines[k]->a.y(), lines[k]->b.y());
-      reach.lowestFrom[k] = k + 1 == n ? lowest : std::max(reach.lowestFrom[k + 1], lowest);
-    }
-  }
   // A level whose mark the note would hide at the picture's foot (a change
   // of section zoomed to the bottom left) could be named nowhere near its
   // point: the note yields to the bottom right where no level runs there.
@@ -543,29 +507,12 @@ void SectionTextLayout::Name(Label& label) {
   // What a place's lines decide, worked out once for both passes that
   // try it: 0 not yet, 1 the place stands, -1 it does not.
   std::vector<signed char> standing(label.places.size(), 0);
-  // A level's text on a leader stands in its own band, between the lines
-  // of the levels next over and under its own: those of its places across
-  // another level's line are tried last (pass 3), once none in its band
-  // has room. The last resorts in the band spend tries of their own
-  // (bandTries_), so that the places tried after them, across a band,
-  // have the picture's tries they had before.
-  std::vector<bool> acrossABand(label.places.size(), false);
-  for (int pass = 0; pass < 4; ++pass) {
+  for (int pass = 0; pass < 3; ++pass) {
     for (std::size_t i = 0; i < label.places.size(); ++i) {
       Place& p = label.places[i];
-      if ((pass < 2) == p.leader || standing[i] < 0 || (pass == 3) != acrossABand[i]) continue;
-      const bool lastResort = p.far || p.crossing || p.column;
-      if (pass == 2 && level && lastResort && bandTries_-- <= 0) {
-        acrossABand[i] = true;
-        continue;
-      }
-      if (pass != 2 || !level) {
-        if (p.crossing ? crossingTries_-- <= 0 : p.far && farTries_-- <= 0) continue;
-        if (p.column && columnTries_-- <= 0) continue;
-      }
-      auto refund = [&] {
-        if (lastResort) ++bandTries_;
-      };
+      if ((pass < 2) == p.leader || standing[i] < 0) continue;
+      if (p.crossing ? crossingTries_-- <= 0 : p.far && farTries_-- <= 0) continue;
+      if (p.column && columnTries_-- <= 0) continue;
       if (standing[i] == 0 && p.between > 0.0) {
         const double top = BetweenLines(p.at.x(), p.at.x() + label.width, p.at.y(), p.between);
         if (std::isnan(top) || (top == p.at.y() && !p.leader)) {
@@ -583,11 +530,6 @@ void SectionTextLayout::Name(Label& label) {
         const auto& [a, b] = *p.line;
         const double x = std::clamp(box.center().x(), std::min(a.x(), b.x()), std::max(a.x(), b.x()));
         orderY = LineYAt(a, b, x);
-      }
-      if (level && pass == 2 && AcrossAnotherLevel(box.adjusted(label.leading, 0.0, 0.0, 0.0), orderY, value)) {
-        acrossABand[i] = true;
-        refund();
-        continue;
       }
       if (level && !InOrder(box.adjusted(label.leading, 0.0, 0.0, 0.0), orderY, value)) continue;
       // A text on a leader with a dot says whose level it is by the dot:
@@ -635,10 +577,7 @@ void SectionTextLayout::Name(Label& label) {
       // that would run down a pile is no place at all, and spends none of
       // the picture's tries on the column.
       if (p.column && RunsDownAPile(p.anchor, end)) {
-        if (pass == 2 && level)
-          ++bandTries_;
-        else
-          ++columnTries_;
+        ++columnTries_;
         continue;
       }
       canvas_.SetForeColor(label.color);
@@ -684,57 +623,6 @@ bool SectionTextLayout::AcrossTheDeck(const QRectF& box) const {
   if (!box.intersects(deckBounds_)) return false;
   return std::any_of(drawn_.deck.begin(), drawn_.deck.end(),
                      [&](const auto& line) { return Through(line.first, line.second, box); });
-}
-
-bool SectionTextLayout::AcrossAnotherLevel(const QRectF& ink, double own, double value) const {
-  const QPointF middle = ink.center();
-  for (int c = Column(ink.left()); c <= Column(ink.right()); ++c) {
-    // No line of a lower value reaches over the text's middle in this
-    // column, nor one of a higher value under it: nothing to look at here.
-    // Rows are compared a hair wide of the exact test, which never skips.
-    const BandColumn& reach = bandReach_[static_cast<std::size_t>(c)];
-    if (!std::isnan(value) && !reach.unnumbered) {
-      const auto lower = std::lower_bound(reach.values.begin(), reach.values.end(), value) - reach.values.begin();
-      const auto higher = std::upper_bound(reach.values.begin(), reach.values.end(), value) - reach.values.begin();
-      const bool over = lower > 0 && reach.highestUpTo[static_cast<std::size_t>(lower - 1)] < middle.y() + 1e-6;
-      const bool under = higher < static_cast<std::ptrdiff_t>(reach.values.size()) &&
-                         reach.lowestFrom[static_cast<std::size_t>(higher)] > middle.y() - 1e-6;
-      if (!over && !under) continue;
-    }
-    for (std::size_t index : bandColumns_[static_cast<std::size_t>(c)]) {
-      const BandLine& l = bandLines_[index];
-      const auto [lo, hi] = Overlap(l.a, l.b, ink.left(), ink.right());
-      if (hi - lo <= 1.0) continue;
-      const double x = std::clamp(middle.x(), std::min(l.a.x(), l.b.x()), std::max(l.a.x(), l.b.x()));
-      const double y = LineYAt(l.a, l.b, x);
-      bool higher = false, lower = false;
-      if (!std::isnan(value) && !std::isnan(l.value)) {
-        higher = value > l.value;
-        lower = value < l.value;
-      } else {
-        higher = own < y - 0.5;
-        lower = own > y + 0.5;
-      }
-      if ((higher && y < middle.y()) || (lower && y > middle.y())) return true;
-    }
-  }
-  return false;
-}
-
-std::pair<double, double> SectionTextLayout::BandAt(QPointF at, double value) const {
-  double over = 0.0, under = w_.PicHeight;
-  for (std::size_t index : bandColumns_[static_cast<std::size_t>(Column(at.x()))]) {
-    const BandLine& l = bandLines_[index];
-    if (at.x() < std::min(l.a.x(), l.b.x()) || at.x() > std::max(l.a.x(), l.b.x())) continue;
-    if (!std::isnan(value) && value == l.value) continue;
-    const double y = LineYAt(l.a, l.b, at.x());
-    if (std::fabs(y - at.y()) < 0.5) continue;
-    if (y < at.y())
-      over = std::max(over, y);
-    else
-      under = std::min(under, y);
-  }
-  return {over, under};
 }
 
 bool SectionTextLayout::InOrder(const QRectF& ink, double own, double value) const {

@@ -22,10 +22,7 @@
 // names, so that it is not read as pointing at the pile it passes through;
 // none crosses a text, another leader or the deck (the sea bed's may), and
 // one from the open meets no other level's line before its own. Of two level texts one
-// over the other, the higher names the higher line. A text tied by a leader
-// stands in its level's band, between the lines of the levels next over and
-// under its own, wherever the band has room for it; across another level's
-// line only where it has none. Each text tries a fixed
+// over the other, the higher names the higher line. Each text tries a fixed
 // list of places and is left out where none has room; the figure then says
 // so with a note in its bottom-left corner, so that the engineer knows to
 // zoom: exactly when a level or a soil value in view is named by no text

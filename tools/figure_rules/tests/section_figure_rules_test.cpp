@@ -144,9 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
         // under the note stand between others closer than a text is high or
         // where the piles leave no gap as wide as a text, and are named one
         // to five zoom steps in on their marks. 5 zoomed in that the view one
-        // step out names. 27 texts tied across another level's line, most
-        // where the layers lie closer than a text is high.
-        SamplePier{"SharedLargest", SharedLargestPier, 0, 3752, 5, {1, 2, 0, 0, 2}, 27}),
+        // step out names. 28 texts tied across another level's line.
+        SamplePier{"SharedLargest", SharedLargestPier, 0, 3755, 5, {1, 2, 0, 0, 2}, 28}),
     [](const ::testing::TestParamInfo<SamplePier>& info) { return std::string(info.param.name); });
 
 // ---- A level left out of a whole view, for the engineer to zoom in on ----

@@ -840,62 +840,6 @@ TEST(SectionLevels, ALevelTiedToADotStandsOnNoOtherLevelsLine) {
   }
 }
 
-// A level tied by a leader stands in its own band where one has room: read
-// row by row, its text lies between the lines of the levels next over and
-// under its own. Population pier 82 across row 1, fitted: the sea bed at
-// -12.000 (the front and the mean design depth alike) runs level across the
-// picture, and the changes of section -10.845, -11.693 and -11.750 lie over
-// it, the last two a pixel or two: their texts stand over the sea bed, not
-// under it among the soil's layers. Population pier 4 along row 4, zoomed in
-// once (the band from (100, 80) to (300, 250)): its sea bed, the top of the
-// first layer, at -12.000, and the change of section -11.750 over it.
-// Wherever the sea bed (worked from the input: y = floor((Ymax - elevation)
-// * Scale)) spans a text of a level higher than its own, the text's middle
-// lies over it.
-TEST(SectionLevels, ATiedLevelStandsInItsOwnBandWhereOneHasRoom) {
-  struct Case {
-    int pier;
-    bool perpendicular;
-    int entry;
-    bool zoomed;
-  };
-  for (const Case c : {Case{82, true, 0, false}, Case{4, false, 3, true}}) {
-    SCOPED_TRACE("pier " + std::to_string(c.pier));
-    Painted fit(Population(c.pier), c.perpendicular, c.entry);
-    const SectionGeometry& g = fit.g;
-    const InputData& data = *fit.p.Input().data;
-    ViewWindow w = fit.w;
-    if (c.zoomed) {
-      ASSERT_EQ(ZoomViewIn(w, 100, 80, 300, 250), ZoomOutcome::Zoomed);
-    }
-    Picture painted;
-    PaintSectionView(painted.canvas, {fit.p.Input(), &g, &w, 12}, 0);
-    double bedLevel = 0.0;
-    if (c.perpendicular) {
-      ASSERT_EQ(data.pier.DesignDepthFront, data.pier.DesignDepthBack);
-      bedLevel = data.pier.DesignDepthFront;
-    } else {
-      bedLevel = SectionPile(data, g, 1)->soil.LayerTopElevation[1];
-    }
-    ASSERT_EQ(bedLevel, -12.0);
-    const double bed = PictureY(w, bedLevel);
-    int over = 0;
-    for (const DrawRecord& text : painted.canvas.Of(DrawRecord::Kind::Text)) {
-      if (text.color != kWhite) continue;
-      bool number = false;
-      const double value = text.text.trimmed().toDouble(&number);
-      if (!number || value <= bedLevel || value >= -10.0) continue;
-      const QRectF ink(InkOf(text).topLeft() / kPx, InkOf(text).size() / kPx);
-      if (ink.right() < 8.0 || ink.left() > 473.0 - 8.0) continue;
-      EXPECT_LT(ink.center().y(), bed) << text.ToString() << " under the sea bed at y " << bed;
-      ++over;
-    }
-    EXPECT_GE(over, 1);
-    Figshot({fit.p.Input(), &g, &w, 12},
-            ("page6_pier" + std::to_string(c.pier) + (c.zoomed ? "_zoomed_once" : "_fitted") + "_band").c_str());
-  }
-}
-
 // Population pier 7 across row 1, zoomed once (the band from (100, 80) to
 // (300, 250)) and panned to the left end: raked piles cross in pairs under
 // the sea bed at -7.000. A leader from a dot on a change of section's mark
