@@ -615,8 +615,11 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
   for (const int m : placedY.marks) f.Text(xL + m + markLength, 5250 + depth.firstNear, T, T, 180, 2, mark);
   // The legend reads as the title does, at the far end of the frame's right
   // side, where neither chain's values nor the labels beside the deck reach.
+  // Every value left out is a spacing between two pile rows, which the input
+  // check list prints in its pile positions, so the legend sends the reader
+  // there, as the pile plan's legend sends the reader to its own table.
   if (!placedX.marks.empty() || !placedY.marks.empty()) {
-    const std::string legend = Sj("* 寸法値を省略");
+    const std::string legend = Sj("* 寸法値を省略（入力データチェックリストの杭配置位置を参照）");
     f.Text(kFrameRight - gap, kFrameTop + gap + TextLength(legend) * T / 2, T, T, 90, 2, legend);
   }
 

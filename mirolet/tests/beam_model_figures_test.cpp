@@ -18,6 +18,10 @@
 namespace dravik::mirolet {
 namespace {
 
+// The legend of a plan that leaves values out: it sends the reader to the
+// input check list's pile positions, under that list's own titles.
+constexpr const char* kLeftOutLegend = "* 寸法値を省略（入力データチェックリストの杭配置位置を参照）";
+
 using batch::Sj;
 using testing::ChapterTest;
 
@@ -603,8 +607,9 @@ TEST_F(LoadSharingFigureTest, BeamAlongFigureYWhenLeftRight) {
 // them print, twelve in the second row (y 5551) and one in the first (y
 // 5351, x 1812, over the middles 1675 to 1775 only, whose other two values
 // have leaders), six are left out in two runs marked "*" in the first row
-// (x 1593 and 2015); the legend at x 4000 - 17, foot 300 + 17 + 14 * 35 =
-// 807.
+// (x 1593 and 2015); the legend, which names where the values left out
+// are listed (two half-width characters and 29 full-width: 60 halves), at
+// x 4000 - 17, foot 300 + 17 + 60 * 35 = 2417.
 TEST_F(LoadSharingFigureTest, ACrowdedChainMarksWhatItLeavesOutAsTheSlabPlanDoes) {
   report.Conditions.PlanExtentX = 36;
   report.Conditions.PlanExtentY = 12;
@@ -625,7 +630,7 @@ TEST_F(LoadSharingFigureTest, ACrowdedChainMarksWhatItLeavesOutAsTheSlabPlanDoes
   EXPECT_EQ(Count(lines, "0.400"), 1 + 12 + 1);
   EXPECT_TRUE(HasModelText(lines, "K 1593 5351   70   70  180 2", "*"));
   EXPECT_TRUE(HasModelText(lines, "K 2015 5351   70   70  180 2", "*"));
-  EXPECT_TRUE(HasModelText(lines, "K 3983  807   70   70   90 2", Sj("* 寸法値を省略")));
+  EXPECT_TRUE(HasModelText(lines, "K 3983 2417   70   70   90 2", Sj(kLeftOutLegend)));
   ExpectModelFigureSound(folder / "ZM_HKB.PZK");
 }
 

@@ -19,6 +19,10 @@ namespace {
 using testing::ChapterTest;
 using testing::Sj;
 
+// The legend of a plan that leaves values out: it sends the reader to the
+// input check list's pile positions, under that list's own titles.
+constexpr const char* kLeftOutLegend = "* 寸法値を省略（入力データチェックリストの杭配置位置を参照）";
+
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // ---------------------------------------------------------------- scale to fit
@@ -514,8 +518,11 @@ TEST_F(SlabPlanTest, AFirstRowValueStandsClearOfItsNeighboursValues) {
 // 5351): 1575 centred, 1575 - 17 + 35 = 1593; the other past the leader
 // from 1775 to 2122, which crosses the first row's far edge (171 of 301 out)
 // at 1775 + 347 * 171 / 301 = 1972, 8 clear: 1980 + 35 = 2015. The legend
-// stands at the frame's right side, 17 in from its top corner: x 4000 - 17,
-// foot 300 + 17 + 14 * 35 = 807.
+// stands at the frame's right side, 17 in from its top corner, and names
+// where the values left out are listed: the input check list's pile
+// positions, which print every spacing between two pile rows. Its text is
+// two half-width characters and 29 full-width, 60 halves of 35 each: x
+// 4000 - 17, foot 300 + 17 + 60 * 35 = 2417.
 TEST_F(SlabPlanTest, ValuesNoRowHoldsAreLeftOutAndMarked) {
   AddPanel(0.4, 0.4);
   Plan({0, 36}, {0,   4,   4.4, 4.8,  5.2,  5.6,  6,    6.4,  6.8,  7.2,  7.6, 8,
@@ -554,8 +561,8 @@ TEST_F(SlabPlanTest, ValuesNoRowHoldsAreLeftOutAndMarked) {
     EXPECT_LE(m, 2500 - 17);
     for (const int v : first) EXPECT_TRUE(m - 35 >= v + 17 || m + 17 <= v - 175) << m << " against " << v;
   }
-  EXPECT_TRUE(HasText("K 3983  807   70   70   90 2", Sj("* 寸法値を省略")));
-  EXPECT_EQ(CountText(Sj("* 寸法値を省略")), 1);
+  EXPECT_TRUE(HasText("K 3983 2417   70   70   90 2", Sj(kLeftOutLegend)));
+  EXPECT_EQ(CountText(Sj(kLeftOutLegend)), 1);
 }
 
 // Plans crowded with short spans, down to a thousandth of a metre and 0
@@ -791,7 +798,7 @@ TEST_P(SlabPlanMarksTest, EachMarkStandsOverTheClusterWhoseValuesItLeavesOut) {
     }
   }
   EXPECT_GT(marked, 0);
-  EXPECT_EQ(CountText(Sj("* 寸法値を省略")), 1);
+  EXPECT_EQ(CountText(Sj(kLeftOutLegend)), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -861,7 +868,7 @@ TEST_F(SlabPlanTest, AChainTooShortForAMarkHasItsValuesOnLeadersBentPastItsEnds)
     EXPECT_EQ(Count(figure, leader), 1) << leader;
   EXPECT_EQ(Count(figure, "L  750 4989  449 4882 0 2"), 0);
   EXPECT_EQ(CountText("*"), 0);
-  EXPECT_EQ(CountText(Sj("* 寸法値を省略")), 0);
+  EXPECT_EQ(CountText(Sj(kLeftOutLegend)), 0);
 }
 
 // A deck 1.55 m across beside one 95 m long: the left chain 40 long, the
@@ -894,7 +901,7 @@ TEST_F(SlabPlanTest, NoMarkNorLegendWhereEveryValueStands) {
   ASSERT_DOUBLE_EQ(report.FigScale, 125);
   EXPECT_EQ(CountText("0.400"), 3 + 6);
   EXPECT_EQ(CountText("*"), 0);
-  EXPECT_EQ(CountText(Sj("* 寸法値を省略")), 0);
+  EXPECT_EQ(CountText(Sj(kLeftOutLegend)), 0);
 }
 
 // An edge cell 0.1 m across at 250 per m (25 wide, 11 inside the lines'
