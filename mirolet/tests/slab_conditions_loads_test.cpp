@@ -749,6 +749,30 @@ TEST_P(SlabPlanMarksTest, EachMarkStandsOverTheClusterWhoseValuesItLeavesOut) {
       if (!chain.below && x1 == 750 && x2 < 740) roots.push_back(5000 - y1);
     }
     marked += static_cast<int>(marks.size());
+    // The legend sends the reader for a value left out to the input check
+    // list's pile spacings, which hold every span but the last (the last
+    // pile row to the deck's edge): so the end spans' values always print,
+    // on the chain's own line, in their span or beyond the chain's end.
+    for (const std::size_t j : {std::size_t{1}, g.size() - 1}) {
+      if (g[j] == g[j - 1]) continue;
+      char value[32];
+      std::snprintf(value, sizeof value, "%.3f", g[j] - g[j - 1]);
+      const int middle = (at[j - 1] + at[j]) / 2;
+      bool printed = false;
+      for (const auto& [k, text] : Texts()) {
+        int x, y, w, h, angle, pen;
+        if (text != value || std::sscanf(k.c_str(), "K %d %d %d %d %d %d", &x, &y, &w, &h, &angle, &pen) != 6)
+          continue;
+        const int length = static_cast<int>(text.size()) * w / 2;
+        Range r{};
+        if (chain.below && angle == 180 && y == 5250 + 14) r = {x - 1000 - length, x - 1000};
+        else if (!chain.below && angle == 90 && x == 750 - 14) r = {5000 - y, 5000 - y + length};
+        else continue;
+        printed = printed || (r.from <= middle && middle <= r.to) || (j == 1 ? r.to <= 0 : r.from >= at.back());
+      }
+      EXPECT_TRUE(printed) << (chain.below ? "below" : "left") << ": the end span " << g[j - 1] << ".." << g[j]
+                           << " has no value of its own";
+    }
     auto narrow = [&](std::size_t j) {
       char text[32];
       const int length = std::snprintf(text, sizeof text, "%.3f", g[j] - g[j - 1]);
